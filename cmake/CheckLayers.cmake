@@ -1,0 +1,20 @@
+# Fails the build when a layer includes a higher one, or a library that it must not see.
+set(game "framework|data|table|ui|match|menus|guides|services")
+set(libraries "<(SDL|GLES|ft2build|freetype|nlohmann|pugixml|curl|asio|stb|CLI|md5|sha)")
+
+function(forbid folders pattern)
+    string(REPLACE "|" ";" folders ${folders})
+    list(TRANSFORM folders REPLACE ".+" "${SOURCE_DIR}/\\0/*")
+    file(GLOB_RECURSE files ${folders})
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} found REGEX "^#include (${pattern})")
+        if(found)
+            message(SEND_ERROR "${file} may not have: ${found}")
+        endif()
+    endforeach()
+endfunction()
+
+forbid(engine "\"(widgets|${game}|host|app)/")
+forbid(widgets "\"(${game}|host|app)/|${libraries}")
+forbid(${game} "\"(host|app)/|${libraries}")
+forbid(host "\"app/|${libraries}")
