@@ -27,7 +27,8 @@ function(billiards_layer name)
         return()
     endif()
     add_library(${name} OBJECT ${sources})
-    target_link_libraries(${name} PUBLIC ${LAYER_ON} INTERFACE $<TARGET_OBJECTS:${name}>)
+    # CMake counts the precompiled header among the objects.
+    target_link_libraries(${name} PUBLIC ${LAYER_ON} INTERFACE $<FILTER:$<TARGET_OBJECTS:${name}>,INCLUDE,o$>)
     billiards_precompile(${name})
 endfunction()
 
