@@ -1,4 +1,5 @@
 #include "baker/Bakery.h"
+#include "baker/pictures/Pictures.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) try {
     }
     baker::Bakery bakery(argv[1], argv[2]);
     AddPlainFiles(bakery);
+    baker::AddPictures(bakery);
 
     const std::vector<std::string> failures = bakery.Run(argv[3]);
     for (const std::string& failure : failures) {
