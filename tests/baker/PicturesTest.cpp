@@ -31,7 +31,8 @@ protected:
     void Draw(const Path& file, std::string_view attributes, std::string_view body) const {
         const Path path = m_Folder / "in" / file;
         std::filesystem::create_directories(path.parent_path());
-        WriteFile(path, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body));
+        WriteFile(path,
+                  fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body));
     }
 
     /// What went wrong, if anything.
@@ -76,7 +77,8 @@ TEST_F(PicturesTest, VariantsBecomeSpritesThatDoNotBleedIntoEachOther) {
     const Image sheet = Picture("UI/Atlas/Main.png");
     EXPECT_THAT(sprites.at("red tile").sizeAndBorder, ElementsAre(30, 15, 6, 3, 6, 3));
     EXPECT_THAT(sprites.at("蓝").sizeAndBorder, ElementsAre(60, 15, 6, 3, 6, 3));
-    for (const auto& [name, color] : {std::pair{"red tile", Pixel{255, 0, 0, 255}}, {"蓝", {0, 0, 255, 255}}}) {
+    for (const auto& [name, color] :
+         {std::pair{"red tile", Pixel{255, 0, 0, 255}}, {"蓝", {0, 0, 255, 255}}}) {
         const Sprite& sprite = sprites.at(name);
         EXPECT_EQ(sheet.At(sprite.x - 1, sprite.y - 1), color);
         EXPECT_EQ(sheet.At(sprite.x + sprite.sizeAndBorder[0], sprite.y + sprite.sizeAndBorder[1]), color);
@@ -86,7 +88,8 @@ TEST_F(PicturesTest, VariantsBecomeSpritesThatDoNotBleedIntoEachOther) {
 TEST_F(PicturesTest, ATextureFollowsTheSharedDefinitionsAndHasNoDarkFringe) {
     Draw("Textures/room/dot.svg", R"(width="4" height="4")", R"(<use href="#dot"/>)");
     for (const auto& [fill, red] : {std::pair{"#0f0", 0}, {"#ff0", 255}}) {
-        Draw("Art/Shapes.svg", "", fmt::format(R"(<defs><rect id="dot" width="2" height="2" fill="{}"/></defs>)", fill));
+        Draw("Art/Shapes.svg", "",
+             fmt::format(R"(<defs><rect id="dot" width="2" height="2" fill="{}"/></defs>)", fill));
         ASSERT_EQ(Bake(), "");
         const Image texture = Picture("Textures/room/dot.png");
         EXPECT_EQ(texture.At(1, 1), (Pixel{static_cast<std::uint8_t>(red), 255, 0, 255}));
@@ -103,8 +106,10 @@ TEST_F(PicturesTest, FaultsNameTheirFile) {
         {R"(width="8" height="8")", "\n\n<g>", "bad.svg:3:"},
         {R"(width="8" height="8" data-border="1 2 3")", "", "bad.svg: data-border"},
         {R"(width="8" height="8" data-border="4")", "", "bad.svg: the picture needs"},
-        {R"(width="$w" height="8")", R"(<variants><variant name="a"/></variants>)", "bad.svg: variant \"a\" gives no $w"},
-        {R"(width="8" height="8")", R"(<variants><variant name="ok"/></variants>)", "bad.svg: the sprite \"ok\""},
+        {R"(width="$w" height="8")", R"(<variants><variant name="a"/></variants>)",
+         "bad.svg: variant \"a\" gives no $w"},
+        {R"(width="8" height="8")", R"(<variants><variant name="ok"/></variants>)",
+         "bad.svg: the sprite \"ok\""},
         {R"(width="99999" height="8")", "", "bad.svg: rsvg-convert failed"},
         {R"(width="3000" height="8")", "", "Second: the sprites do not fit"},
     };

@@ -36,7 +36,8 @@ Size Pack(const Path& folder, std::vector<stbrp_rect>& places) {
             }
         }
     }
-    throw std::runtime_error(fmt::format("{0}: the sprites do not fit in {1} x {1} pixels", folder.string(), kLargestSide));
+    throw std::runtime_error(
+        fmt::format("{0}: the sprites do not fit in {1} x {1} pixels", folder.string(), kLargestSide));
 }
 
 std::string IndexLine(const Drawing& drawing, const Image& sprite, int x, int y) {

@@ -51,7 +51,8 @@ std::string FillVariables(const Path& source, std::string text, pugi::xml_node v
     return text;
 }
 
-pugi::xml_document MakeVariant(const Path& source, const pugi::xml_document& original, pugi::xml_node variant) {
+pugi::xml_document MakeVariant(const Path& source, const pugi::xml_document& original,
+                               pugi::xml_node variant) {
     pugi::xml_document copy;
     copy.reset(original);
     copy.document_element().remove_child("variants");
@@ -82,7 +83,8 @@ std::array<float, 4> ReadBorder(const Path& source, pugi::xml_node root) {
     return border;
 }
 
-Drawing Finish(const Path& source, std::string name, pugi::xml_document document, const std::vector<Path>& sharedSources) {
+Drawing Finish(const Path& source, std::string name, pugi::xml_document document,
+               const std::vector<Path>& sharedSources) {
     pugi::xml_node root = document.document_element();
     // They go last: of two elements with one id the first counts, and that should be the picture's own.
     for (const Path& sharedSource : sharedSources) {

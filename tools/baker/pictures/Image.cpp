@@ -29,7 +29,8 @@ Image Image::FromPng(std::string_view bytes) {
         throw std::runtime_error("not a PNG picture");
     }
     Image image(width, height);
-    std::copy_n(pixels.get(), image.m_Pixels.size() * kChannels, reinterpret_cast<stbi_uc*>(image.m_Pixels.data()));
+    std::copy_n(pixels.get(), image.m_Pixels.size() * kChannels,
+                reinterpret_cast<stbi_uc*>(image.m_Pixels.data()));
     return image;
 }
 

@@ -55,7 +55,8 @@ std::string RunFilter(std::vector<std::string> arguments, std::string_view input
 
     int status = 0;
     if (waitpid(child, &status, 0) != child || status != 0) {
-        throw std::runtime_error(fmt::format("{} failed: {}", arguments.front(), ReadFile(streams[STDERR_FILENO].Name())));
+        throw std::runtime_error(
+            fmt::format("{} failed: {}", arguments.front(), ReadFile(streams[STDERR_FILENO].Name())));
     }
     return ReadFile(streams[STDOUT_FILENO].Name());
 }
