@@ -43,7 +43,8 @@ TEST(SoundBaker, BarsPlaceHoldAndSwingTheirNotes) {
 }
 
 TEST(SoundBaker, AMistakeNamesItsLine) {
-    for (const char* line : {"play b C4", "play a H4", "play a", "play a C4 gian=1", "tone decay=0", "| C4 |", "hum"}) {
+    for (const char* line :
+         {"play b C4", "play a H4", "play a", "play a C4 gian=1", "tone decay=0", "| C4 |", "hum"}) {
         EXPECT_THAT([&] { ParseRecipe(std::string("instrument a\nclip x\n") + line, "test.sound"); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("test.sound:3: ")))
             << line;

@@ -1,5 +1,6 @@
 #include "baker/Bakery.h"
 #include "baker/pictures/Pictures.h"
+#include "baker/sound/Sounds.h"
 
 #include <fmt/format.h>
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) try {
     }
     baker::Bakery bakery(argv[1], argv[2]);
     AddPlainFiles(bakery);
+    baker::AddSounds(bakery);
     baker::AddPictures(bakery);
 
     const std::vector<std::string> failures = bakery.Run(argv[3]);

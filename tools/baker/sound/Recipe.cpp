@@ -143,19 +143,27 @@ private:
             throw std::runtime_error("a layer needs an instrument above it");
         }
         static constexpr std::pair<const char*, double Layer::*> kOptions[] = {
-            {"ratio", &Layer::ratio},       {"hz", &Layer::hz},
-            {"gain", &Layer::gain},         {"delay", &Layer::delay},
-            {"attack", &Layer::attack},     {"decay", &Layer::decay},
-            {"release", &Layer::release},   {"glide", &Layer::glide},
-            {"glide_time", &Layer::glideTime}, {"q", &Layer::q},
-            {"fm", &Layer::fm},             {"fm_ratio", &Layer::fmRatio},
-            {"fm_decay", &Layer::fmDecay},  {"tremolo", &Layer::tremolo},
+            {"ratio", &Layer::ratio},
+            {"hz", &Layer::hz},
+            {"gain", &Layer::gain},
+            {"delay", &Layer::delay},
+            {"attack", &Layer::attack},
+            {"decay", &Layer::decay},
+            {"release", &Layer::release},
+            {"glide", &Layer::glide},
+            {"glide_time", &Layer::glideTime},
+            {"q", &Layer::q},
+            {"fm", &Layer::fm},
+            {"fm_ratio", &Layer::fmRatio},
+            {"fm_decay", &Layer::fmDecay},
+            {"tremolo", &Layer::tremolo},
             {"tremolo_hz", &Layer::tremoloHz}};
         Layer layer{.isNoise = line.Word(0) == "noise"};
         for (const auto& [name, field] : kOptions) {
             layer.*field = line.Take(name, layer.*field);
         }
-        if (std::min({layer.attack, layer.decay, layer.release, layer.glideTime, layer.fmDecay, layer.q}) <= 0) {
+        if (std::min({layer.attack, layer.decay, layer.release, layer.glideTime, layer.fmDecay, layer.q}) <=
+            0) {
             throw std::runtime_error("times and q must be above 0");
         }
         m_Recipe.instruments.back().layers.push_back(layer);

@@ -10,20 +10,20 @@ namespace baker::sound {
 /// One oscillator or band of noise with its envelope. Times are in seconds.
 struct Layer {
     bool isNoise = false;
-    double ratio = 1;     ///< Frequency as a multiple of the note's pitch.
-    double hz = 0;        ///< A fixed frequency, which then holds over `ratio`.
+    double ratio = 1; ///< Frequency as a multiple of the note's pitch.
+    double hz = 0;    ///< A fixed frequency, which then holds over `ratio`.
     double gain = 1;
-    double delay = 0;     ///< Silence before the layer starts.
+    double delay = 0; ///< Silence before the layer starts.
     double attack = 0.001;
     double decay = 0.1;   ///< Time in which the layer falls to 1/e.
     double release = 0.1; ///< The same, once a note with a length is let go.
     double glide = 1;     ///< The frequency starts at this multiple and settles in about `glideTime`.
     double glideTime = 0.05;
-    double q = 1;         ///< Noise: how narrow the band is.
-    double fm = 0;        ///< Tone: modulation index, which adds overtones and fades in `fmDecay`.
+    double q = 1;  ///< Noise: how narrow the band is.
+    double fm = 0; ///< Tone: modulation index, which adds overtones and fades in `fmDecay`.
     double fmRatio = 1;
     double fmDecay = 1;
-    double tremolo = 0;   ///< Depth, from 0 to 1.
+    double tremolo = 0; ///< Depth, from 0 to 1.
     double tremoloHz = 5;
 };
 
@@ -38,7 +38,7 @@ struct Note {
     double start = 0;  ///< Seconds.
     double length = 0; ///< Seconds until it is let go; 0 lets it ring out.
     double gain = 1;
-    double pan = 0;    ///< From -1, left, to 1, right.
+    double pan = 0; ///< From -1, left, to 1, right.
 };
 
 struct Clip {

@@ -152,7 +152,8 @@ void AddRoom(Samples& channel, float share, std::size_t offset) {
     for (const std::size_t delay : {1123, 1289, 1427, 1559, 1699, 1873}) {
         Samples line(delay + offset);
         float damped = 0;
-        for (std::size_t index = 0, at = 0; index < channel.size(); ++index, at = at + 1 < line.size() ? at + 1 : 0) {
+        for (std::size_t index = 0, at = 0; index < channel.size();
+             ++index, at = at + 1 < line.size() ? at + 1 : 0) {
             wet[index] += line[at];
             damped += kBrightness * (line[at] - damped);
             line[at] = channel[index] + kFeedback * damped + kAboveDenormals;
@@ -160,7 +161,8 @@ void AddRoom(Samples& channel, float share, std::size_t offset) {
     }
     for (const std::size_t delay : {523, 211}) {
         Samples line(delay + offset);
-        for (std::size_t index = 0, at = 0; index < wet.size(); ++index, at = at + 1 < line.size() ? at + 1 : 0) {
+        for (std::size_t index = 0, at = 0; index < wet.size();
+             ++index, at = at + 1 < line.size() ? at + 1 : 0) {
             const float delayed = line[at];
             line[at] = wet[index] + delayed / 2;
             wet[index] = delayed - line[at] / 2;
