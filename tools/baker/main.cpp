@@ -1,6 +1,7 @@
 #include "baker/Bakery.h"
 #include "baker/pictures/Pictures.h"
 #include "baker/sound/Sounds.h"
+#include "baker/tables/Tables.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) try {
     baker::Bakery bakery(argv[1], argv[2]);
     AddPlainFiles(bakery);
     baker::AddSounds(bakery);
+    baker::AddTables(bakery);
     baker::AddPictures(bakery);
 
     const std::vector<std::string> failures = bakery.Run(argv[3]);
