@@ -1,0 +1,87 @@
+#include "engine/core/Preferences.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/World.h"
+
+namespace engine::Preferences {
+namespace {
+
+struct Store {
+    Store() {
+        if (World::Options().dataFolder.empty()) {
+            return;
+        }
+        file = World::Options().dataFolder / "preferences.json";
+        const std::optional<std::string> text = Files::Read(file);
+        if (!text) {
+            return;
+        }
+        values = Json::TryParse(*text).value_or(nullptr);
+        if (!values.IsObject()) {
+            const std::filesystem::path aside = std::filesystem::path(file) += ".damaged";
+            std::error_code stillInPlace;
+            std::filesystem::rename(file, aside, stillInPlace);
+            Log::Warning("the preferences were damaged and are kept as {}", aside.string());
+        }
+    }
+
+    void Set(std::string_view key, Json value) {
+        if (values[key] != value) {
+            values.Set(key, std::move(value));
+            changed = true;
+        }
+    }
+
+    std::filesystem::path file; ///< Empty in a world without a data folder.
+    Json values;
+    bool changed = false;
+};
+
+} // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    return PerRun<Store>().values[key].Get<int>().value_or(fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return PerRun<Store>().values[key].Get<float>().value_or(fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return PerRun<Store>().values[key].Get<std::string>().value_or(std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) {
+    PerRun<Store>().Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    PerRun<Store>().Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    PerRun<Store>().Set(key, value);
+}
+
+bool HasKey(std::string_view key) {
+    return PerRun<Store>().values.Has(key);
+}
+
+void DeleteKey(std::string_view key) {
+    Store& store = PerRun<Store>();
+    store.changed = store.changed || store.values.Has(key);
+    store.values.Erase(key);
+}
+
+void Save() {
+    Store& store = PerRun<Store>();
+    // A write that failed, on a full disk say, gets another try at quit.
+    const bool lastChance = World::IsQuitting() && store.values.IsObject();
+    if ((std::exchange(store.changed, false) || lastChance) && !store.file.empty()) {
+        Files::ReplaceInBackground(store.file, store.values.Dump(1) + '\n');
+    }
+}
+
+} // namespace engine::Preferences
