@@ -16,7 +16,9 @@ void EngineComponent::SetEnabled(bool enabled) {
 
 void EngineComponent::UpdateLifeCycle() {
     // Any hook may change the answer, so it is asked anew after each.
-    const auto isActive = [this] { return !m_Dying && m_SceneObject && m_SceneObject->IsActiveInHierarchy(); };
+    const auto isActive = [this] {
+        return !m_Dying && m_SceneObject && m_SceneObject->IsActiveInHierarchy();
+    };
     if (!m_Created && isActive()) {
         m_Created = true;
         Guarded([this] { OnCreated(); }, &typeid(*this));

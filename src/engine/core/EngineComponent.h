@@ -119,11 +119,12 @@ const ComponentType& ComponentTypeOf() {
             }
             return nullptr;
         }(),
-        .wantsPhysicsStep = !requires { requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>; },
-        .wantsFrame = !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
-        .wantsLateFrame = !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; },
-    };
-    return type;
+        .wantsPhysicsStep = !requires {requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>;
+}
+, .wantsFrame = !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
+    .wantsLateFrame = !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; },
+}; // namespace engine
+return type;
 }
 
 } // namespace engine

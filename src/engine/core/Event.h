@@ -18,7 +18,8 @@ public:
 
     template <class T, class Class, class Result, class... Params>
     Handler(T* owner, Result (Class::*method)(Params...))
-        : m_Owner(owner), m_Call([owner, method](Args... args) { (owner->*method)(args...); }),
+        : m_Owner(owner),
+          m_Call([owner, method](Args... args) { (owner->*method)(args...); }),
           m_Method(Identify(method)) {}
 
     Handler(Owner owner, std::function<void(Args...)> call)
@@ -41,7 +42,7 @@ public:
     }
 
 private:
-    using MethodId = std::array<char, sizeof(void(Object::*)())>;
+    using MethodId = std::array<char, sizeof(void (Object::*)())>;
 
     template <class Method>
     static MethodId Identify(Method method) {

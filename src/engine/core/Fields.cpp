@@ -22,7 +22,8 @@ void ParseNumber(std::string_view text, T& value, Base... base) {
     const char* end = text.data() + text.size();
     const std::from_chars_result result = std::from_chars(text.data(), end, value, base...);
     if (result.ec != std::errc() || result.ptr != end) {
-        throw std::invalid_argument(fmt::format("\"{}\" is no {}", text, std::integral<T> ? "integer" : "number"));
+        throw std::invalid_argument(
+            fmt::format("\"{}\" is no {}", text, std::integral<T> ? "integer" : "number"));
     }
 }
 

@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 /// Lets templates and scenes name a component class. Put it in the class's source file, in its namespace.
-#define ENGINE_COMPONENT(Class)                                                                               \
-    [[maybe_unused]] static const bool kIsRegistered##Class =                                                 \
+#define ENGINE_COMPONENT(Class)                                                                              \
+    [[maybe_unused]] static const bool kIsRegistered##Class =                                                \
         ::engine::RegisterComponent(#Class, ::engine::ComponentTypeOf<Class>())
 
 namespace engine {

@@ -26,9 +26,11 @@ struct Json::Library {
             std::ranges::transform(value, std::back_inserter(items), Import);
             return items;
         }
-        const bool tooLarge = value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>());
+        const bool tooLarge =
+            value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>());
         if (value.is_number()) {
-            return value.is_number_float() || tooLarge ? Json(value.get<double>()) : value.get<std::int64_t>();
+            return value.is_number_float() || tooLarge ? Json(value.get<double>())
+                                                       : value.get<std::int64_t>();
         }
         if (value.is_string()) {
             return value.get<std::string>();
@@ -107,7 +109,8 @@ std::optional<T> Json::Get() const {
         } else if (const auto* real = std::get_if<double>(&m_Value)) {
             number = *real;
         }
-        const bool fits = number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
+        const bool fits =
+            number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
         if (!fits || (std::integral<T> && number != std::trunc(number))) {
             return std::nullopt;
         }

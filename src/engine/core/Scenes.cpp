@@ -21,7 +21,8 @@ Ref<SceneObject> ReadScene(const std::string& name) {
         if (Ref<SceneObject> scene = SceneObject::Load("Scenes/" + name)) {
             return scene;
         }
-        World::Fail(fmt::format("{}: the scene is missing", Assets::Locate("Scenes/" + name + ".xml").string()));
+        World::Fail(
+            fmt::format("{}: the scene is missing", Assets::Locate("Scenes/" + name + ".xml").string()));
     } catch (const AssetError& error) {
         World::Fail(error.what());
     }

@@ -47,7 +47,8 @@ private:
         double value = Factor();
         while (const char symbol = Take("*/%")) {
             const double factor = Factor();
-            value = symbol == '*' ? value * factor : (symbol == '/' ? value / factor : std::fmod(value, factor));
+            value =
+                symbol == '*' ? value * factor : (symbol == '/' ? value / factor : std::fmod(value, factor));
         }
         return value;
     }

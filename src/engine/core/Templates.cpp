@@ -74,9 +74,8 @@ class Builder {
 public:
     void Build(SceneObject& root, const Document& document) {
         const Scope scope{&document, {}, 0};
-        Located(document.Root(), scope, [&] {
-            BuildObject(root, document.Root(), {&document, Defaults(document, scope), 0});
-        });
+        Located(document.Root(), scope,
+                [&] { BuildObject(root, document.Root(), {&document, Defaults(document, scope), 0}); });
         for (const Unread& each : m_Unread) {
             Fields::Read(*each.component, each.texts, each.origin);
         }
@@ -106,7 +105,8 @@ private:
         for (const pugi::xml_node parameter : document.Root().children("Param")) {
             const char* name = parameter.attribute("name").value();
             const pugi::xml_attribute given = include.attribute(name);
-            inner.parameters[name] = given ? outer.Expand(given) : inner.Expand(parameter.attribute("default"));
+            inner.parameters[name] =
+                given ? outer.Expand(given) : inner.Expand(parameter.attribute("default"));
         }
         return inner.parameters;
     }
@@ -158,7 +158,8 @@ private:
         } else if (name == "rot") {
             // A single angle is the turn that a flat picture needs.
             const Vec3 angles = scope.Read(attribute, Vec3(0));
-            object.SetLocalEuler(Split(scope.Expand(attribute), " ").size() == 1 ? Vec3(0, 0, angles.z) : angles);
+            object.SetLocalEuler(Split(scope.Expand(attribute), " ").size() == 1 ? Vec3(0, 0, angles.z)
+                                                                                 : angles);
         } else if (name == "layer") {
             object.SetLayer(Layers::Find(scope.Expand(attribute)));
             if (object.Layer() < 0) {
@@ -246,7 +247,8 @@ Ref<SceneObject> SceneObject::Load(std::string_view resourcePath) {
         return nullptr;
     }
     // It is listed before it is read, so that templates may refer to one another.
-    SceneObject* root = (library.templates[path] = PerRun<Stage>().NewObject(path.substr(path.rfind('/') + 1))).get();
+    SceneObject* root =
+        (library.templates[path] = PerRun<Stage>().NewObject(path.substr(path.rfind('/') + 1))).get();
     try {
         Builder().Build(*root, library.Open(path));
     } catch (...) {

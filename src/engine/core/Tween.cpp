@@ -22,7 +22,9 @@ public:
     bool IsActive() const { return IsAlive() && owner; }
 
     /// With the delay and all loops.
-    double Length() const { return loops < 0 ? std::numeric_limits<double>::infinity() : delay + duration * loops; }
+    double Length() const {
+        return loops < 0 ? std::numeric_limits<double>::infinity() : delay + duration * loops;
+    }
 
     /// Shows the tween as it is at `time`, which may lie before the time last shown.
     void Seek(double time) {
@@ -299,8 +301,8 @@ int tween::KillOwnedBy(const Owner& owner, bool complete) {
 }
 
 bool tween::IsRunning(std::string_view id) {
-    return std::ranges::any_of(Tweens(),
-                               [id](const auto& state) { return state && state->IsActive() && state->id == id; });
+    return std::ranges::any_of(
+        Tweens(), [id](const auto& state) { return state && state->IsActive() && state->id == id; });
 }
 
 void detail::AdvanceTweens() {

@@ -58,7 +58,8 @@ struct Track {
 
     Vec3 At(float t) const {
         const float distance = Clamp01(t) * distances.back();
-        const auto next = static_cast<std::size_t>(std::ranges::upper_bound(distances, distance) - distances.begin());
+        const auto next =
+            static_cast<std::size_t>(std::ranges::upper_bound(distances, distance) - distances.begin());
         if (next == points.size()) {
             return points.back();
         }
