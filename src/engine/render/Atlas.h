@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// The widths of the edges of a nine-slice picture, which keep their size when it is stretched.
+struct Borders {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    friend bool operator==(const Borders&, const Borders&) = default;
+};
+
+/// One named picture of an atlas.
+struct AtlasSprite {
+    TexturePtr texture;
+    Vec2 uvTopLeft{0};
+    Vec2 uvBottomRight{1};
+    Vec2 size{0};    ///< In design units.
+    Borders borders; ///< In design units.
+
+    /// The texture coordinate of a point given from (0, 0) at the bottom left to (1, 1).
+    Vec2 Uv(Vec2 fraction) const { return glm::mix(uvTopLeft, uvBottomRight, Vec2(fraction.x, 1 - fraction.y)); }
+};
+
+/// Many sprites packed into one texture. Atlases and their sprites last for the whole run.
+class Atlas {
+public:
+    /// The atlas at a resource path such as "UI/Atlas/common", or null.
+    static const Atlas* Load(std::string_view path);
+
+    /// The sprite of that name in whichever atlas has it, or null.
+    static const AtlasSprite* FindSprite(std::string_view name);
+
+    /// Reads the description `file`; the picture lies beside it. Throws with the file and line.
+    explicit Atlas(const std::filesystem::path& file);
+
+    const AtlasSprite* Find(std::string_view name) const;
+
+private:
+    std::map<std::string, AtlasSprite, std::less<>> m_Sprites;
+};
+
+} // namespace engine

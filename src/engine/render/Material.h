@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// The colouring step of drawing: a file under `Shaders/` that defines `vec4 Shade()`, as
+/// docs/assets.md describes. Shaders last for the whole run and are compiled when first drawn.
+struct Shader {
+    /// The shader "Shaders/<name>.glsl", or null.
+    static const Shader* Find(std::string_view name);
+
+    /// The texture times the vertex colour.
+    static const Shader* Default();
+
+    std::string name;
+    std::string source;
+};
+
+enum class Blend {
+    Alpha,
+    Additive,
+    Opaque, ///< Replaces what lies beneath; much the fastest for a background.
+};
+
+class Material;
+using MaterialPtr = std::shared_ptr<Material>;
+
+/// How geometry is coloured. Neighbours in the drawing order share a draw call when their materials
+/// differ in nothing but colour and render queue.
+class Material {
+public:
+    static constexpr int kDefaultQueue = 3000;
+
+    using Value = std::variant<float, Vec4, Mat4, TexturePtr>;
+    struct NamedValue {
+        std::string name;
+        Value value;
+
+        friend bool operator==(const NamedValue&, const NamedValue&) = default;
+    };
+
+    /// Throws when there is no such shader.
+    static MaterialPtr Create(std::string_view shaderName);
+
+    const Shader* shader = nullptr; ///< Null for the default one.
+    TexturePtr texture;             ///< Null for plain white.
+    Color color = kWhite;           ///< Multiplied into the vertex colours.
+    Blend blend = Blend::Alpha;
+    int renderQueue = kDefaultQueue; ///< Lower queues are drawn first.
+
+    /// Each sets the shader's uniform of that name: a float, a vec4, a mat4 or a sampler2D.
+    void SetFloat(std::string_view name, float value) { Set(name, value); }
+    void SetVector(std::string_view name, Vec4 value) { Set(name, value); }
+    void SetColor(std::string_view name, Color value) { Set(name, Vec4(value.r, value.g, value.b, value.a)); }
+    void SetMatrix(std::string_view name, const Mat4& value) { Set(name, value); }
+    void SetTexture(std::string_view name, TexturePtr value) { Set(name, std::move(value)); }
+
+    /// Zero for a value that was never set.
+    float GetFloat(std::string_view name) const;
+    Vec4 GetVector(std::string_view name) const;
+
+    const std::vector<NamedValue>& Values() const { return m_Values; }
+    bool BatchesWith(const Material& other) const;
+
+private:
+    void Set(std::string_view name, Value value);
+
+    template <class T>
+    T Get(std::string_view name) const;
+
+    std::vector<NamedValue> m_Values;
+};
+
+} // namespace engine

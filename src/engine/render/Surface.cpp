@@ -1,0 +1,119 @@
+#include "engine/render/Surface.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/gl/GlDevice.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{480, 320};
+constexpr std::string_view kOffscreenDriver = "offscreen";
+
+bool StartVideo() {
+    // Signals are the application's business.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+/// Without a display the library falls back on a driver that shows nothing, and does not say so.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != kOffscreenDriver && driver != "dummy";
+}
+
+} // namespace
+
+Surface::Surface(const WindowOptions& options) {
+    constexpr const char* kNoDisplay = "There is no display to open a window on (is DISPLAY set?)";
+    if (!StartVideo()) {
+        throw std::runtime_error(kNoDisplay);
+    }
+    if (!HasDisplay()) {
+        Close();
+        throw std::runtime_error(kNoDisplay);
+    }
+    Open(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                      (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    SDL_SetWindowMinimumSize(m_Window, kSmallestWindow.x, kSmallestWindow.y);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Surface::Surface(glm::ivec2 hiddenSize) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
+    const bool started = StartVideo();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        throw std::runtime_error(fmt::format("Drawing cannot be started: {}", SDL_GetError()));
+    }
+    Open({.size = hiddenSize}, SDL_WINDOW_HIDDEN);
+}
+
+Surface::~Surface() {
+    Close();
+}
+
+void Surface::Open(const WindowOptions& options, std::uint32_t flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, CHAR_BIT);
+    }
+    m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.size.x, options.size.y, flags | SDL_WINDOW_OPENGL);
+    if (m_Window == nullptr) {
+        Fail("The window cannot be opened");
+    }
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (m_Context == nullptr) {
+        Fail("OpenGL ES 2 is not available");
+    }
+    m_Device = std::make_unique<GlDevice>();
+}
+
+void Surface::Close() {
+    if (m_Context != nullptr) {
+        SDL_GL_DeleteContext(m_Context);
+    }
+    if (m_Window != nullptr) {
+        SDL_DestroyWindow(m_Window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Surface::Fail(std::string_view what) {
+    const std::string message = fmt::format("{}: {}", what, SDL_GetError());
+    Close();
+    throw std::runtime_error(message);
+}
+
+glm::ivec2 Surface::Size() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);
+    return size;
+}
+
+float Surface::PixelDensity() const {
+    int width = 0;
+    SDL_GetWindowSize(m_Window, &width, nullptr);
+    return static_cast<float>(Size().x) / static_cast<float>(std::max(width, 1));
+}
+
+void Surface::Present(const DrawList& list) {
+    m_Device->Draw(list, Size());
+    SDL_GL_SwapWindow(m_Window);
+}
+
+void Surface::DrawAndWait(const DrawList& list) {
+    m_Device->Draw(list, Size());
+    glFinish();
+}
+
+Image Surface::Capture(const DrawList& list, glm::ivec2 size) {
+    return m_Device->Capture(list, size);
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class GlDevice;
+
+struct WindowOptions {
+    std::string title;
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+};
+
+/// Somewhere to draw: a window, or memory. Only one may exist at a time.
+class Surface {
+public:
+    /// Opens a resizable window. Throws, with a message for the player, when there is no display.
+    explicit Surface(const WindowOptions& options);
+
+    /// Needs no display and shows nothing. `Capture` is not bound to its size.
+    explicit Surface(glm::ivec2 hiddenSize);
+
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    /// In pixels; the player may change it at any time.
+    glm::ivec2 Size() const;
+
+    /// Pixels for each unit of the window system's pointer positions.
+    float PixelDensity() const;
+
+    SDL_Window* Window() const { return m_Window; }
+
+    /// Draws the list and shows it. It may or may not wait for the display, so limit frames elsewhere.
+    void Present(const DrawList& list);
+
+    /// Draws the list and waits until the device has finished, without showing it; for measuring.
+    void DrawAndWait(const DrawList& list);
+
+    /// Draws the list into a picture of any size.
+    Image Capture(const DrawList& list, glm::ivec2 size);
+
+private:
+    void Open(const WindowOptions& options, std::uint32_t flags);
+    void Close();
+    [[noreturn]] void Fail(std::string_view what);
+
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+    std::unique_ptr<GlDevice> m_Device;
+};
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/render/gl/GlTextures.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+Image WhitePixel() {
+    Image pixel(1, 1);
+    std::ranges::fill(pixel.bytes, UINT8_MAX);
+    return pixel;
+}
+
+/// A damaged file is reported once and drawn as nothing.
+Image Decode(const std::filesystem::path& file) {
+    try {
+        Image image = ReadPng(file);
+        image.Premultiply();
+        return image;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return {1, 1};
+    }
+}
+
+void Send(const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.bytes.data());
+}
+
+} // namespace
+
+GlTextures::GlTextures() : m_White(std::make_shared<Texture>(WhitePixel())) {}
+
+void GlTextures::Bind(const TexturePtr& texture, int unit) {
+    const TexturePtr& wanted = texture ? texture : m_White;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const auto copy = std::ranges::find(m_Copies, wanted, [](const Copy& each) { return each.texture.lock(); });
+    if (copy == m_Copies.end()) {
+        m_Copies.push_back({wanted, Upload(*wanted)});
+    } else {
+        glBindTexture(GL_TEXTURE_2D, copy->name);
+        UploadChanges(*wanted);
+    }
+    wanted->m_ChangedTop = wanted->m_ChangedBottom = 0;
+}
+
+void GlTextures::ReleaseUnused() {
+    std::erase_if(m_Copies, [](const Copy& copy) {
+        const bool unused = copy.texture.expired();
+        if (unused) {
+            glDeleteTextures(1, &copy.name);
+        }
+        return unused;
+    });
+}
+
+GLuint GlTextures::Upload(Texture& texture) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (texture.m_File.empty()) {
+        Send(texture.m_Pixels);
+    } else {
+        Send(Decode(texture.m_File));
+    }
+    if (texture.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    return name;
+}
+
+void GlTextures::UploadChanges(Texture& texture) {
+    const int rows = texture.m_ChangedBottom - texture.m_ChangedTop;
+    if (rows > 0) {
+        const Image& pixels = texture.m_Pixels;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_ChangedTop, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &pixels.bytes[pixels.Offset(0, texture.m_ChangedTop)]);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine::utf8 {
+
+inline constexpr char32_t kReplacement = 0xFFFD;
+
+/// The code point that starts at byte `at`, which moves on past it. A byte that starts no valid
+/// sequence gives `kReplacement` and is passed over alone.
+char32_t Next(std::string_view text, std::size_t& at);
+
+void Append(std::string& text, char32_t code);
+
+/// In code points.
+std::size_t Length(std::string_view text);
+
+/// Removes the last code point, if there is one.
+void PopBack(std::string& text);
+
+} // namespace engine::utf8
