@@ -16,6 +16,14 @@ void AddPlainFiles(baker::Bakery& bakery) {
     }
 }
 
+/// The game carries its fonts, so that it looks the same on a machine that lacks them.
+void AddFonts(baker::Bakery& bakery) {
+    const baker::Path installed = "/usr/share/fonts/truetype";
+    bakery.AddCopy(installed / "lato/Lato-Black.ttf", bakery.Output("Fonts/Heavy.ttf"));
+    bakery.AddCopy(installed / "lato/Lato-Semibold.ttf", bakery.Output("Fonts/Plain.ttf"));
+    bakery.AddCopy(installed / "wqy/wqy-microhei.ttc", bakery.Output("Fonts/Fallback.ttc"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -25,6 +33,7 @@ int main(int argc, char** argv) try {
     }
     baker::Bakery bakery(argv[1], argv[2]);
     AddPlainFiles(bakery);
+    AddFonts(bakery);
     baker::AddSounds(bakery);
     baker::AddTables(bakery);
     baker::AddPictures(bakery);

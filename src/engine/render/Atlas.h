@@ -48,4 +48,8 @@ private:
     std::map<std::string, AtlasSprite, std::less<>> m_Sprites;
 };
 
+/// These read a template's fields: a sprite by its name, and an atlas by its name under "UI/Atlas/".
+void ParseField(std::string_view name, const AtlasSprite*& sprite);
+void ParseField(std::string_view name, const Atlas*& atlas);
+
 } // namespace engine

@@ -55,7 +55,7 @@ struct Fonts::State {
 
     FT_Face Open(std::size_t which) {
         if (fonts[which] == nullptr) {
-            const std::filesystem::path file = AssetPath(kFontFiles[which]);
+            const std::filesystem::path file = Assets::Locate(kFontFiles[which]);
             if (FT_New_Face(library, file.c_str(), 0, &fonts[which]) != 0) {
                 throw std::runtime_error(file.string() + ": not a readable font");
             }

@@ -29,6 +29,7 @@ enum class Blend {
     Opaque, ///< Replaces what lies beneath; much the fastest for a background.
 };
 
+class Fields;
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;
 
@@ -48,6 +49,9 @@ public:
 
     /// Throws when there is no such shader.
     static MaterialPtr Create(std::string_view shaderName);
+
+    /// For a component that has a material: "shader", "texture", "blend", "queue" and "values".
+    void Describe(Fields& fields);
 
     const Shader* shader = nullptr; ///< Null for the default one.
     TexturePtr texture;             ///< Null for plain white.

@@ -42,4 +42,7 @@ private:
     int m_ChangedBottom = 0;
 };
 
+/// Reads a template's field: a resource path, or nothing.
+void ParseField(std::string_view path, TexturePtr& texture);
+
 } // namespace engine
