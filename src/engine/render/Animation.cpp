@@ -1,5 +1,7 @@
 #include "engine/render/Animation.h"
 
+#include <utility>
+
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

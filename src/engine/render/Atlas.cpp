@@ -72,11 +72,15 @@ Atlas::Atlas(const fs::path& file) {
         Vec2 size{0};
         Borders edge;
         std::string name;
-        fields >> corner.x >> corner.y >> size.x >> size.y >> edge.left >> edge.top >> edge.right >> edge.bottom;
+        fields >> corner.x >> corner.y >> size.x >> size.y >> edge.left >> edge.top >> edge.right >>
+            edge.bottom;
         if (!std::getline(fields >> std::ws, name) || size.x <= 0 || size.y <= 0) {
             throw std::runtime_error(fmt::format("{}:{}: expected a sprite", file.string(), lineNumber));
         }
-        m_Sprites[name] = {texture, corner / textureSize, (corner + size) / textureSize, size / scale,
+        m_Sprites[name] = {texture,
+                           corner / textureSize,
+                           (corner + size) / textureSize,
+                           size / scale,
                            {edge.left / scale, edge.top / scale, edge.right / scale, edge.bottom / scale}};
     }
 }

@@ -38,12 +38,14 @@ Ref<Camera> Camera::Main() {
 
 Vec2 Camera::HalfView(float distance) const {
     const Vec2 screen = Screen::Size();
-    const float halfHeight = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
+    const float halfHeight =
+        orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
     return {halfHeight * screen.x / screen.y, halfHeight};
 }
 
 Mat4 Camera::ViewProjection() const {
-    const Mat4 view = glm::translate(glm::mat4_cast(glm::inverse(transform()->Rotation())), -transform()->Position());
+    const Mat4 view =
+        glm::translate(glm::mat4_cast(glm::inverse(transform()->Rotation())), -transform()->Position());
     const Vec2 half = HalfView(nearPlane);
     return (orthographic ? glm::orthoLH(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
                          : glm::frustumLH(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)) *
@@ -52,13 +54,15 @@ Mat4 Camera::ViewProjection() const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 seen = glm::inverse(transform()->Rotation()) * (world - transform()->Position());
-    const Vec2 fromCenter = Vec2(seen) / HalfView(std::abs(seen.z) < kLeastDistance ? kLeastDistance : seen.z);
+    const Vec2 fromCenter =
+        Vec2(seen) / HalfView(std::abs(seen.z) < kLeastDistance ? kLeastDistance : seen.z);
     return {(fromCenter + 1.0F) * Vec2(Screen::Size()) / 2.0F, seen.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Vec2 fromCenter = Vec2(screen) / Vec2(Screen::Size()) * 2.0F - 1.0F;
-    return transform()->Position() + transform()->Rotation() * Vec3(fromCenter * HalfView(screen.z), screen.z);
+    return transform()->Position() +
+           transform()->Rotation() * Vec3(fromCenter * HalfView(screen.z), screen.z);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {

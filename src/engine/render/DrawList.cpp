@@ -29,7 +29,8 @@ bool DrawList::Continues(const Material& material, const std::optional<Clip>& cl
         return false;
     }
     const DrawCall& last = m_Calls.back();
-    return last.material->BatchesWith(material) && last.clip == clip && last.viewProjection == m_ViewProjection;
+    return last.material->BatchesWith(material) && last.clip == clip &&
+           last.viewProjection == m_ViewProjection;
 }
 
 } // namespace engine

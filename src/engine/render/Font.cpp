@@ -66,7 +66,8 @@ struct Fonts::State {
     Character Describe(std::size_t face, char32_t code) {
         Character character{Open(face), FT_Get_Char_Index(Open(face), code)};
         if (character.index == 0) {
-            character = {Open(kFallback), FT_Get_Char_Index(Open(kFallback), code), 0, kFallbackEmbolden[face]};
+            character = {Open(kFallback), FT_Get_Char_Index(Open(kFallback), code), 0,
+                         kFallbackEmbolden[face]};
         }
         FT_Fixed advance = 0;
         FT_Get_Advance(character.font, character.index, FT_LOAD_NO_SCALE, &advance);
@@ -77,8 +78,9 @@ struct Fonts::State {
     const Character& Find(Typeface typeface, char32_t code) {
         const auto face = static_cast<std::size_t>(typeface);
         const auto known = characters[face].find(code);
-        return known != characters[face].end() ? known->second
-                                               : characters[face].emplace(code, Describe(face, code)).first->second;
+        return known != characters[face].end()
+                   ? known->second
+                   : characters[face].emplace(code, Describe(face, code)).first->second;
     }
 
     GlyphSheet& Sheet() { return sheet ? *sheet : sheet.emplace(); }
@@ -127,7 +129,8 @@ Fonts& Fonts::Get() {
 }
 
 Fonts::Fonts() : m_State(std::make_unique<State>()) {
-    if (FT_Init_FreeType(&m_State->library) != 0 || FT_Stroker_New(m_State->library, &m_State->stroker) != 0) {
+    if (FT_Init_FreeType(&m_State->library) != 0 ||
+        FT_Stroker_New(m_State->library, &m_State->stroker) != 0) {
         throw std::runtime_error("The font library cannot be started");
     }
 }
@@ -165,8 +168,9 @@ Glyph Fonts::Rasterise(const GlyphStyle& style, char32_t character) {
         return known->second;
     }
     Glyph glyph;
-    if (FT_Glyph drawn = m_State->Draw(m_State->Find(style.face, character), static_cast<float>(size) / kSizeSteps,
-                                       static_cast<float>(outline) / kSizeSteps)) {
+    if (FT_Glyph drawn =
+            m_State->Draw(m_State->Find(style.face, character), static_cast<float>(size) / kSizeSteps,
+                          static_cast<float>(outline) / kSizeSteps)) {
         glyph = m_State->Store(*reinterpret_cast<FT_BitmapGlyph>(drawn));
         FT_Done_Glyph(drawn);
     }

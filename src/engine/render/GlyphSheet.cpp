@@ -32,7 +32,8 @@ std::optional<Glyph> GlyphSheet::Add(const Coverage& coverage) {
     }
     const Vec2 bottomLeft(coverage.topLeft.x - kMargin, coverage.topLeft.y + kMargin - size.y);
     return Glyph{Rect::FromCorners(bottomLeft, bottomLeft + Vec2(size)),
-                 Vec2(corner->x, corner->y + size.y) / Vec2(kSide), Vec2(corner->x + size.x, corner->y) / Vec2(kSide)};
+                 Vec2(corner->x, corner->y + size.y) / Vec2(kSide),
+                 Vec2(corner->x + size.x, corner->y) / Vec2(kSide)};
 }
 
 void GlyphSheet::Clear() {

@@ -71,7 +71,8 @@ void Material::Describe(Fields& fields) {
         value = name.empty() ? nullptr : RequireShader(name);
     });
     fields("texture", texture);
-    fields.Choice("blend", blend, {{"Alpha", Blend::Alpha}, {"Additive", Blend::Additive}, {"Opaque", Blend::Opaque}});
+    fields.Choice("blend", blend,
+                  {{"Alpha", Blend::Alpha}, {"Additive", Blend::Additive}, {"Opaque", Blend::Opaque}});
     fields("queue", renderQueue);
     fields.Custom("values", m_Values, ParseValues);
 }
@@ -92,7 +93,8 @@ Vec4 Material::GetVector(std::string_view name) const {
 }
 
 bool Material::BatchesWith(const Material& other) const {
-    return shader == other.shader && texture == other.texture && blend == other.blend && m_Values == other.m_Values;
+    return shader == other.shader && texture == other.texture && blend == other.blend &&
+           m_Values == other.m_Values;
 }
 
 void Material::Set(std::string_view name, Value value) {

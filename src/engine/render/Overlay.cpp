@@ -16,7 +16,8 @@ Event<Overlay&>& Overlay::Pass() {
 float Overlay::Label(const Rect& area, std::string_view text, const OverlayStyle& style) {
     m_Letters.Clear();
     const float wrapWidth = area.width > 0 ? area.width : std::numeric_limits<float>::infinity();
-    const Vec2 size = AddPlainText(m_Letters, text, {Typeface::Plain, style.fontSize}, style.color, wrapWidth);
+    const Vec2 size =
+        AddPlainText(m_Letters, text, {Typeface::Plain, style.fontSize}, style.color, wrapWidth);
     m_Mesh.Append(m_Letters, glm::translate(Mat4(1), glm::round(Vec3(area.x, -area.y, 0))));
     return size.y;
 }

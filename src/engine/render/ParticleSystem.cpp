@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <utility>
+
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -104,7 +106,8 @@ void ParticleSystem::Emit(int count) {
             .angle = m_Spin > 0 ? m_Random.Range(0.0F, 360.0F) : 0,
             .spin = m_Random.Range(-m_Spin, m_Spin),
             .lifetime = Varied(m_Lifetime),
-            .color = m_Colors.empty() ? kWhite : m_Colors[m_Random.Range(0, static_cast<int>(m_Colors.size()))],
+            .color =
+                m_Colors.empty() ? kWhite : m_Colors[m_Random.Range(0, static_cast<int>(m_Colors.size()))],
         });
     }
 }

@@ -19,7 +19,8 @@ Vec2 AddPlainText(Mesh& mesh, std::string_view text, const GlyphStyle& style, Co
         if (code > U' ') {
             const Glyph glyph = fonts.Rasterise(style, code);
             const Vec2 corner = glm::round(pen) + glyph.rect.Min();
-            mesh.AddRect(Rect::FromCorners(corner, corner + glyph.rect.Size()), glyph.uvBottomLeft, glyph.uvTopRight, color);
+            mesh.AddRect(Rect::FromCorners(corner, corner + glyph.rect.Size()), glyph.uvBottomLeft,
+                         glyph.uvTopRight, color);
         }
         pen.x += advance;
         size.x = std::max(size.x, pen.x);

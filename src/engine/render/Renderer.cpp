@@ -26,7 +26,8 @@ void ParseField(std::string_view text, Plane& plane) {
 void Renderer::Collect(std::vector<DrawItem>& items) {
     m_Mesh.Clear();
     Fill(m_Mesh);
-    items.push_back({&m_Mesh, m_Material.get(), std::nullopt, SortingLayerRank(sortingLayerName), sortingOrder});
+    items.push_back(
+        {&m_Mesh, m_Material.get(), std::nullopt, SortingLayerRank(sortingLayerName), sortingOrder});
 }
 
 void Renderer::Describe(Fields& fields) {

@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 auto DrawOrder(const DrawItem& item) {
-    return std::tuple(item.sortingLayer, item.sortingOrder, item.material->renderQueue, -item.distance, item.sequence);
+    return std::tuple(item.sortingLayer, item.sortingOrder, item.material->renderQueue, -item.distance,
+                      item.sequence);
 }
 
 template <class T>

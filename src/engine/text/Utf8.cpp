@@ -55,7 +55,8 @@ void Append(std::string& text, char32_t code) {
     const unsigned leadTag = following == 0 ? 0 : 0xFF80U >> following;
     text += static_cast<char>(leadTag | code >> (following * kBitsPerContinuation));
     while (following-- > 0) {
-        text += static_cast<char>(kContinuationTag | (code >> (following * kBitsPerContinuation) & kContinuationBits));
+        text += static_cast<char>(kContinuationTag |
+                                  (code >> (following * kBitsPerContinuation) & kContinuationBits));
     }
 }
 

@@ -110,7 +110,8 @@ std::optional<Color> ParseHexColor(std::string_view digits) {
 
 std::string ToHexColor(Color color) {
     const auto byte = [](float channel) { return engine::RoundToInt(engine::Clamp01(channel) * 255); };
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b),
+                       byte(color.a));
 }
 
 } // namespace widgets

@@ -16,7 +16,8 @@ constexpr float kScriptScale = 0.7F;
 constexpr float kWidthTolerance = 0.5F;
 
 constexpr char32_t kFirstEastAsian = 0x3000;
-constexpr std::u32string_view kNeverStartsALine = U"、。，．：；！？）」』】》ー…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;!?)";
+constexpr std::u32string_view kNeverStartsALine =
+    U"、。，．：；！？）」』】》ー…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;!?)";
 constexpr std::u32string_view kNeverEndsALine = U"（「『【《(";
 
 bool MayBreakBetween(char32_t left, char32_t right) {

@@ -33,7 +33,8 @@ struct Painter {
 
     void Paint(const Pass& pass) const {
         const TextSettings& settings = layout.Settings();
-        const float top = frame.area.Max().y - (frame.area.height - layout.Size().y) * (1 - frame.alignment.y);
+        const float top =
+            frame.area.Max().y - (frame.area.height - layout.Size().y) * (1 - frame.alignment.y);
         float baseline = top - settings.fontSize * Fonts::kAscent;
         for (const TextLine& line : layout.Lines()) {
             const float left = frame.area.x + (frame.area.width - line.width) * frame.alignment.x;
@@ -46,11 +47,13 @@ struct Painter {
 
     /// `rise` is measured from the baseline.
     Color ColorAt(const CharacterStyle& style, float rise, const Pass& pass) const {
-        Color color = style.color.value_or(paint.color).WithAlpha(style.color.value_or(kWhite).a * style.alpha);
+        Color color =
+            style.color.value_or(paint.color).WithAlpha(style.color.value_or(kWhite).a * style.alpha);
         if (pass.flatColor) {
             return pass.flatColor->WithAlpha(pass.flatColor->a * color.a);
         }
-        return color * Lerp(paint.gradientBottom, paint.gradientTop, rise / (kCapitalHeight * layout.Settings().fontSize));
+        return color * Lerp(paint.gradientBottom, paint.gradientTop,
+                            rise / (kCapitalHeight * layout.Settings().fontSize));
     }
 
     void PaintCharacter(const PlacedCharacter& character, Vec2 pen, const Pass& pass) const {
@@ -62,9 +65,11 @@ struct Painter {
         const bool extraBold = style.bold && layout.Settings().face == Typeface::Heavy;
         const float grow = pass.grow + (extraBold ? em * kExtraBold : 0);
         const float scale = frame.pixelsPerUnit;
-        const Glyph glyph = fonts.Rasterise({character.face, character.fontSize * scale, grow * scale}, character.code);
+        const Glyph glyph =
+            fonts.Rasterise({character.face, character.fontSize * scale, grow * scale}, character.code);
         if (glyph.rect.width > 0) {
-            const Rect rect = Rect::FromCorners(pen + glyph.rect.Min() / scale, pen + glyph.rect.Max() / scale);
+            const Rect rect =
+                Rect::FromCorners(pen + glyph.rect.Min() / scale, pen + glyph.rect.Max() / scale);
             mesh.AddRect(rect, glyph.uvBottomLeft, glyph.uvTopRight, ColorAt(style, rect.y - pen.y, pass),
                          ColorAt(style, rect.Max().y - pen.y, pass));
             if (style.italic) {
@@ -91,7 +96,8 @@ struct Painter {
         const Glyph dot = fonts.Rasterise(kLargeDot, U'.');
         const Vec2 solid = (dot.uvBottomLeft + dot.uvTopRight) / 2.0F;
         const float overlap = 1 / frame.pixelsPerUnit;
-        const Vec2 size(character.advance + layout.Settings().spacing.x + overlap, character.fontSize * kRuleThickness);
+        const Vec2 size(character.advance + layout.Settings().spacing.x + overlap,
+                        character.fontSize * kRuleThickness);
         mesh.AddRect(Rect::FromCorners(start - pass.grow, start + size + pass.grow), solid, solid,
                      ColorAt(character.style, 0, pass));
     }

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlProgram.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/Log.h"
 

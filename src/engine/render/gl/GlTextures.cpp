@@ -37,7 +37,8 @@ GlTextures::GlTextures() : m_White(std::make_shared<Texture>(WhitePixel())) {}
 void GlTextures::Bind(const TexturePtr& texture, int unit) {
     const TexturePtr& wanted = texture ? texture : m_White;
     glActiveTexture(GL_TEXTURE0 + unit);
-    const auto copy = std::ranges::find(m_Copies, wanted, [](const Copy& each) { return each.texture.lock(); });
+    const auto copy =
+        std::ranges::find(m_Copies, wanted, [](const Copy& each) { return each.texture.lock(); });
     if (copy == m_Copies.end()) {
         m_Copies.push_back({wanted, Upload(*wanted)});
     } else {
@@ -73,7 +74,8 @@ GLuint GlTextures::Upload(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     return name;
 }
 
@@ -81,8 +83,8 @@ void GlTextures::UploadChanges(Texture& texture) {
     const int rows = texture.m_ChangedBottom - texture.m_ChangedTop;
     if (rows > 0) {
         const Image& pixels = texture.m_Pixels;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_ChangedTop, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &pixels.bytes[pixels.Offset(0, texture.m_ChangedTop)]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_ChangedTop, pixels.width, rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &pixels.bytes[pixels.Offset(0, texture.m_ChangedTop)]);
     }
 }
 
