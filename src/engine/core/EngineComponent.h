@@ -89,6 +89,10 @@ public:
     void CancelCall(std::string_view name = {});
     bool IsCallPending(std::string_view name = {}) const;
 
+protected:
+    /// Skips `OnCreated` and asks for `OnDestroyed`, also if the object never becomes active.
+    void CountAsCreated() { m_Created = true; }
+
 private:
     friend class SceneObject;
     friend class Stage;

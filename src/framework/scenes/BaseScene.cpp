@@ -1,0 +1,74 @@
+#include "framework/scenes/BaseScene.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Preferences.h"
+#include "framework/input/TouchDetector.h"
+#include "framework/messages/MessageCenter.h"
+
+namespace Game {
+
+void BaseScene::OnCreated() {
+    MessageCenter::Instance()->AddListener(MessageType::OnSceneLoaderCompleted, {this, &BaseScene::OnSceneStartMsg});
+}
+
+void BaseScene::OnFirstFrame() {
+    if (!SceneLoader::IsLoaderLoading()) {
+        StartWithPendingData();
+    }
+}
+
+void BaseScene::OnSceneStartMsg(const MessageEvent& /*message*/) {
+    StartWithPendingData();
+}
+
+void BaseScene::StartWithPendingData() {
+    // The loading scene is only passed through, and leaves the data for the scene it leads to.
+    const bool takesData = GetSceneType() != SceneType::Loading;
+    ExcuteStartScene(takesData ? std::exchange(SceneLoader::sceneContextData(), std::nullopt) : std::nullopt);
+}
+
+void BaseScene::ExcuteStartScene(const std::optional<SceneContextData>& data) {
+    if (std::exchange(m_IsExcuteStartScene, true)) {
+        return;
+    }
+    InitTouchDetector();
+    OnSceneStart(data);
+}
+
+void BaseScene::InitTouchDetector() {
+    const Ref<TouchDetector> detector = sceneObject()->FindOrAddComponent<TouchDetector>();
+    detector->touchRangeWidget = nullptr;
+    detector->ignoredOnUI = true;
+    detector->onTouchBegin = {this, [this](const TouchInfo& touch) {
+                                  OnTouchBegin(touch);
+                                  onTouchBeginCallback(touch);
+                              }};
+    detector->onTouchStay = {this, [this](const TouchInfo& touch) {
+                                 OnTouchStay(touch);
+                                 onTouchStayCallback(touch);
+                             }};
+    detector->onTouchEnd = {this, [this](const TouchInfo& touch) {
+                                OnTouchEnd(touch);
+                                onTouchEndCallback(touch);
+                            }};
+}
+
+void BaseScene::OnFrame() {
+    if (Input::KeyWentDown(Key::Escape)) {
+        OnAndroidBackDown();
+    }
+}
+
+void BaseScene::OnDestroyed() {
+    Preferences::Save();
+}
+
+void BaseScene::OnAppQuit() {
+    Preferences::Save();
+}
+
+void BaseScene::DelayDoAction(float delay, Action action) {
+    CallAfter(this, Seconds(delay), std::move(action));
+}
+
+} // namespace Game

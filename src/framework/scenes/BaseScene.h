@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/behaviour/BaseBehaviour.h"
+#include "framework/input/TouchInfo.h"
+#include "framework/scenes/SceneLoader.h"
+
+namespace Game {
+
+class MessageEvent;
+
+/// What all scenes do: start exactly once with the data they were handed, pass on the touches that miss the
+/// interface, and notice the back key.
+class BaseScene : public BaseBehaviour {
+public:
+    virtual SceneType GetSceneType() const = 0;
+
+    /// In game time; it ends with the scene.
+    void DelayDoAction(float delay, Action action);
+
+    /// Starts the scene, unless it has started.
+    void ExcuteStartScene(const std::optional<SceneContextData>& data);
+
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+    void OnAppQuit() override;
+
+    Event<const TouchInfo&> onTouchBeginCallback;
+    Event<const TouchInfo&> onTouchStayCallback;
+    Event<const TouchInfo&> onTouchEndCallback;
+
+protected:
+    virtual void OnSceneStart(const std::optional<SceneContextData>& /*data*/) {}
+    virtual void OnTouchBegin(const TouchInfo& /*touch*/) {}
+    virtual void OnTouchStay(const TouchInfo& /*touch*/) {}
+    virtual void OnTouchEnd(const TouchInfo& /*touch*/) {}
+    virtual void OnAndroidBackDown() {}
+
+private:
+    void OnSceneStartMsg(const MessageEvent& message);
+    void StartWithPendingData();
+    void InitTouchDetector();
+
+    bool m_IsExcuteStartScene = false;
+};
+
+} // namespace Game
