@@ -12,7 +12,8 @@ namespace {
 std::string FileAddress(const std::filesystem::path& path) {
     std::string address = "file://";
     for (const unsigned char byte : std::filesystem::absolute(path).string()) {
-        const bool plain = std::isalnum(byte) != 0 || std::string_view("/-._").find(byte) != std::string::npos;
+        const bool plain =
+            std::isalnum(byte) != 0 || std::string_view("/-._").find(byte) != std::string::npos;
         address += plain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
     }
     return address;

@@ -76,10 +76,13 @@ public:
     }
 
     void Bind(const Ref<SceneObject>& /*object*/) {
-        Log::Error("{}: Bind: a bound singleton cannot be bound to a scene object by hand", TypeName(typeid(T)));
+        Log::Error("{}: Bind: a bound singleton cannot be bound to a scene object by hand",
+                   TypeName(typeid(T)));
     }
 
-    void DeBind() { Log::Error("{}: DeBind: a bound singleton cannot be unbound by hand", TypeName(typeid(T))); }
+    void DeBind() {
+        Log::Error("{}: DeBind: a bound singleton cannot be unbound by hand", TypeName(typeid(T)));
+    }
 
     void OnDestroyed() override { Current() = nullptr; }
 

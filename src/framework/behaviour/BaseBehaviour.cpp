@@ -48,109 +48,110 @@ void BaseBehaviour::SetTag(std::string tag) {
 }
 
 bool BaseBehaviour::enabled() const {
-return CheckBound() && m_Dispatcher->IsEnabled();
+    return CheckBound() && m_Dispatcher->IsEnabled();
 }
 
 void BaseBehaviour::SetEnabled(bool enabled) {
-if (CheckBound()) {
-m_Dispatcher->SetEnabled(enabled);
-}
+    if (CheckBound()) {
+        m_Dispatcher->SetEnabled(enabled);
+    }
 }
 
 bool BaseBehaviour::activeAndEnabled() const {
-return CheckBound() && m_Dispatcher->IsActiveAndEnabled();
+    return CheckBound() && m_Dispatcher->IsActiveAndEnabled();
 }
 
 bool BaseBehaviour::HasTag(std::string_view tag) const {
-return CheckBound() && m_SceneObject->Tag() == tag;
+    return CheckBound() && m_SceneObject->Tag() == tag;
 }
 
 RoutineHandle BaseBehaviour::StartRoutine(Routine routine, std::string_view name) {
-return CheckBound() ? m_Dispatcher->StartRoutine(std::move(routine), name) : RoutineHandle();
+    return CheckBound() ? m_Dispatcher->StartRoutine(std::move(routine), name) : RoutineHandle();
 }
 
 RoutineHandle BaseBehaviour::StartRoutine(std::string_view name, const std::any& argument) {
-return CheckBound() ? m_Dispatcher->StartRoutine(name, argument) : RoutineHandle();
+    return CheckBound() ? m_Dispatcher->StartRoutine(name, argument) : RoutineHandle();
 }
 
 void BaseBehaviour::StopRoutine(const RoutineHandle& routine) {
-if (CheckBound()) {
-routine.Stop();
-}
+    if (CheckBound()) {
+        routine.Stop();
+    }
 }
 
 void BaseBehaviour::StopRoutine(std::string_view name) {
-if (CheckBound()) {
-m_Dispatcher->StopRoutine(name);
-}
+    if (CheckBound()) {
+        m_Dispatcher->StopRoutine(name);
+    }
 }
 
 void BaseBehaviour::StopAllRoutines() {
-if (CheckBound()) {
-m_Dispatcher->StopAllRoutines();
-}
+    if (CheckBound()) {
+        m_Dispatcher->StopAllRoutines();
+    }
 }
 
 void BaseBehaviour::ExposeMethod(std::string name, std::function<void(const std::any&)> method) {
-if (CheckBound()) {
-m_Dispatcher->ExposeMethod(std::move(name), std::move(method));
-}
+    if (CheckBound()) {
+        m_Dispatcher->ExposeMethod(std::move(name), std::move(method));
+    }
 }
 
 void BaseBehaviour::ExposeRoutine(std::string name, std::function<Routine(const std::any&)> routine) {
-if (CheckBound()) {
-m_Dispatcher->ExposeRoutine(std::move(name), std::move(routine));
-}
+    if (CheckBound()) {
+        m_Dispatcher->ExposeRoutine(std::move(name), std::move(routine));
+    }
 }
 
 void BaseBehaviour::CallLater(std::string_view method, float seconds) {
-if (CheckBound()) {
-m_Dispatcher->CallLater(method, seconds);
-}
+    if (CheckBound()) {
+        m_Dispatcher->CallLater(method, seconds);
+    }
 }
 
 void BaseBehaviour::CallRepeating(std::string_view method, float seconds, float period) {
-if (CheckBound()) {
-m_Dispatcher->CallRepeating(method, seconds, period);
-}
+    if (CheckBound()) {
+        m_Dispatcher->CallRepeating(method, seconds, period);
+    }
 }
 
 void BaseBehaviour::CancelCall(std::string_view method) {
-if (CheckBound()) {
-m_Dispatcher->CancelCall(method);
-}
+    if (CheckBound()) {
+        m_Dispatcher->CancelCall(method);
+    }
 }
 
 void BaseBehaviour::CancelCalls() {
-if (CheckBound()) {
-m_Dispatcher->CancelCall();
-}
+    if (CheckBound()) {
+        m_Dispatcher->CancelCall();
+    }
 }
 
 bool BaseBehaviour::IsCallPending(std::string_view method) const {
-return CheckBound() && m_Dispatcher->IsCallPending(method);
+    return CheckBound() && m_Dispatcher->IsCallPending(method);
 }
 
 void BaseBehaviour::SendToObject(std::string_view method, const std::any& argument, Receiver receiver) {
-if (CheckBound()) {
-m_SceneObject->Send(method, argument, receiver);
-}
+    if (CheckBound()) {
+        m_SceneObject->Send(method, argument, receiver);
+    }
 }
 
 void BaseBehaviour::SendToParents(std::string_view method, const std::any& argument, Receiver receiver) {
-if (CheckBound()) {
-m_SceneObject->SendUpwards(method, argument, receiver);
-}
+    if (CheckBound()) {
+        m_SceneObject->SendUpwards(method, argument, receiver);
+    }
 }
 
-void BaseBehaviour::BroadcastToChildren(std::string_view method, const std::any& argument, Receiver receiver) {
-if (CheckBound()) {
-m_SceneObject->Broadcast(method, argument, receiver);
-}
+void BaseBehaviour::BroadcastToChildren(std::string_view method, const std::any& argument,
+                                        Receiver receiver) {
+    if (CheckBound()) {
+        m_SceneObject->Broadcast(method, argument, receiver);
+    }
 }
 
 Ref<EngineComponent> BaseBehaviour::FindComponent(std::string_view className) const {
-return CheckBound() ? m_SceneObject->FindComponent(className) : nullptr;
+    return CheckBound() ? m_SceneObject->FindComponent(className) : nullptr;
 }
 
 } // namespace Game

@@ -9,7 +9,10 @@ struct TouchInfo {
     TouchInfo() = default;
 
     TouchInfo(engine::Vec2 current, engine::Vec2 previous, bool isFirst, engine::Vec2 offset)
-        : currentPoint(current), previousPoint(previous), isFirstPoint(isFirst), offset_Normalized(offset),
+        : currentPoint(current),
+          previousPoint(previous),
+          isFirstPoint(isFirst),
+          offset_Normalized(offset),
           isMoved(!isFirst && glm::dot(current - previous, current - previous) > kLeastSquaredMove) {}
 
     static constexpr float kLeastSquaredMove = 0.001F;

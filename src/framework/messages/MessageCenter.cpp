@@ -24,7 +24,8 @@ void MessageCenter::Add(ListsByType& lists, std::string_view type, Listener list
     List& list = lists[std::string(type)];
     std::erase_if(list, [](const auto& info) { return !info->dispachEvent; });
     if (std::ranges::none_of(list, [&](const auto& info) { return info->dispachEvent == listener; })) {
-        const auto lower = std::ranges::find_if(list, [&](const auto& info) { return info->priority < priority; });
+        const auto lower =
+            std::ranges::find_if(list, [&](const auto& info) { return info->priority < priority; });
         list.insert(lower, std::make_shared<ListenerInfo>(ListenerInfo{std::move(listener), priority}));
     }
 }
@@ -35,7 +36,8 @@ void MessageCenter::RemoveListener(std::string_view type, const Listener& listen
         return;
     }
     List& list = found->second;
-    const auto entry = std::ranges::find_if(list, [&](const auto& info) { return info->dispachEvent == listener; });
+    const auto entry =
+        std::ranges::find_if(list, [&](const auto& info) { return info->dispachEvent == listener; });
     if (entry != list.end()) {
         (*entry)->Clear();
         list.erase(entry);

@@ -62,7 +62,8 @@ ObjectPool<>& ObjPoolManager::CreateNewPool(const Ref<SceneObject>& objectTempla
     constexpr int kGrowth = 1;
     constexpr int kNoLimit = 0;
     const Ref<SceneObject> holder = SceneObject::Create("pool_" + objectTemplate->Name(), m_PoolsHolder);
-    return m_PoolDic.try_emplace(objectTemplate->Name(), objectTemplate, kGrowth, holder, kNoLimit).first->second;
+    return m_PoolDic.try_emplace(objectTemplate->Name(), objectTemplate, kGrowth, holder, kNoLimit)
+        .first->second;
 }
 
 Ref<SceneObject> ObjPoolManager::LoadTemplate(std::string_view templatePath) {

@@ -13,8 +13,10 @@ class ObjectPool {
 public:
     /// It grows by `increaseCount` when it runs dry, up to `maxCount` copies; 0 means no limit.
     ObjectPool(Ref<SceneObject> objectTemplate, int increaseCount, Ref<SceneObject> idleParent, int maxCount)
-        : m_Template(std::move(objectTemplate)), m_IncreaseCount(std::max(0, increaseCount)),
-          m_MaxCount(std::max(0, maxCount)), m_IdleParent(std::move(idleParent)) {}
+        : m_Template(std::move(objectTemplate)),
+          m_IncreaseCount(std::max(0, increaseCount)),
+          m_MaxCount(std::max(0, maxCount)),
+          m_IdleParent(std::move(idleParent)) {}
 
     int Count() const { return static_cast<int>(m_IdleList.size() + m_UsingList.size()); }
 

@@ -27,7 +27,8 @@ void PoolManager::EnsurePool(std::string_view templatePath, bool preInit) {
     } else if (const Ref<IPoolObject> prototype = objectTemplate->FindComponent<IPoolObject>()) {
         m_PoolsDic.Create(poolId, *prototype, sceneObject(), preInit);
     } else {
-        Log::Info("PoolManager : CreateNewPool() : IPoolObject script is null! prefabPath = {0}", templatePath);
+        Log::Info("PoolManager : CreateNewPool() : IPoolObject script is null! prefabPath = {0}",
+                  templatePath);
     }
 }
 

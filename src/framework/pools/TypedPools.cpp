@@ -18,7 +18,8 @@ Ref<IPoolObject> TypedPools::TakeOut(int poolId) {
     Ref<IPoolObject> entry = Has(poolId) ? m_Pools.at(poolId).Pop() : nullptr;
     if (entry) {
         const Ref<TypedPools> pools = this;
-        entry->poolContext = {poolId, [pools](const Ref<IPoolObject>& back) { return pools && pools->PutBack(back); }};
+        entry->poolContext = {
+            poolId, [pools](const Ref<IPoolObject>& back) { return pools && pools->PutBack(back); }};
     }
     return entry;
 }

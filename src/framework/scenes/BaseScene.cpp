@@ -8,7 +8,8 @@
 namespace Game {
 
 void BaseScene::OnCreated() {
-    MessageCenter::Instance()->AddListener(MessageType::OnSceneLoaderCompleted, {this, &BaseScene::OnSceneStartMsg});
+    MessageCenter::Instance()->AddListener(MessageType::OnSceneLoaderCompleted,
+                                           {this, &BaseScene::OnSceneStartMsg});
 }
 
 void BaseScene::OnFirstFrame() {

@@ -14,7 +14,8 @@ public:
     template <std::derived_from<BaseScene> T>
     void RegisterScene(std::string_view sceneName) {
         if (!sceneName.empty()) {
-            m_ScenesDic.emplace(sceneName, []() -> std::unique_ptr<BaseScene> { return std::make_unique<T>(); });
+            m_ScenesDic.emplace(sceneName,
+                                []() -> std::unique_ptr<BaseScene> { return std::make_unique<T>(); });
         }
     }
 

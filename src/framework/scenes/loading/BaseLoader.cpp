@@ -25,8 +25,9 @@ Routine BaseLoader::RunLoad(std::any param, Action onComplete) {
 }
 
 Routine BaseLoader::LoadAsyncProcess(std::any param) {
-    static constexpr std::array kStages{&BaseLoader::LoadScene, &BaseLoader::InitScene, &BaseLoader::LoadData,
-                                        &BaseLoader::InitData,  &BaseLoader::LoadStory, &BaseLoader::InitStory};
+    static constexpr std::array kStages{&BaseLoader::LoadScene, &BaseLoader::InitScene,
+                                        &BaseLoader::LoadData,  &BaseLoader::InitData,
+                                        &BaseLoader::LoadStory, &BaseLoader::InitStory};
     co_await NextFrame();
     for (std::size_t index = 0; index < kStages.size(); ++index) {
         if (index > 0) {

@@ -34,7 +34,8 @@ void LoadingScene::OnDestroyed() {
 Routine LoadingScene::LoadNextScene(std::string sceneName) {
     co_await EndOfFrame();
     constexpr float kSmoothStep = SmoothProgress::kFrameStep / SmoothProgress::smoothMultiplier;
-    Routine load = LoadSceneSmoothly(sceneName, kSmoothStep, [this](float shown) { SendProgressMessage(shown); });
+    Routine load =
+        LoadSceneSmoothly(sceneName, kSmoothStep, [this](float shown) { SendProgressMessage(shown); });
     co_await load;
 }
 
