@@ -1,4 +1,4 @@
-#include "widgets/Spring.h"
+#include "widgets/scroll/Spring.h"
 
 #include <algorithm>
 #include <cmath>
