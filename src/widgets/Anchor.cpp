@@ -76,7 +76,8 @@ void Anchor::Describe(Fields& fields) {
     fields("to", target);
     fields.Custom("side", side, Pivot::Parse);
     fields("offset", offset);
-    fields.Choice("stretch", stretch, {{"Width", Stretch::Width}, {"Height", Stretch::Height}, {"Both", Stretch::Both}});
+    fields.Choice("stretch", stretch,
+                  {{"Width", Stretch::Width}, {"Height", Stretch::Height}, {"Both", Stretch::Both}});
     fields("margin", margin);
 }
 

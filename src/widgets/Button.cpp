@@ -37,7 +37,8 @@ void Button::ApplyLook(Mat4& matrix, Color& tint) const {
         tint = tint * m_DisabledTint;
     } else if (const float sunk = Sunk(); sunk != 0) {
         const Vec3 center = transform()->Position();
-        const Mat4 shrink = glm::scale(glm::translate(Mat4(1), center), Vec3(glm::mix(1.0F, m_PressedScale, sunk)));
+        const Mat4 shrink =
+            glm::scale(glm::translate(Mat4(1), center), Vec3(glm::mix(1.0F, m_PressedScale, sunk)));
         matrix = glm::translate(shrink, -center) * matrix;
         tint = tint * Lerp(kWhite, m_PressedTint, sunk);
     }

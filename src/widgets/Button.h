@@ -18,7 +18,9 @@ public:
     void SetState(State state) { m_State = state; }
 
     /// The object that stands for the button's picture; its own unless the template names another.
-    engine::Ref<engine::SceneObject> TweenTarget() const { return m_TweenTarget ? m_TweenTarget : sceneObject(); }
+    engine::Ref<engine::SceneObject> TweenTarget() const {
+        return m_TweenTarget ? m_TweenTarget : sceneObject();
+    }
 
     engine::Event<> onClick;
 

@@ -64,9 +64,12 @@ void Label::Describe(Fields& fields) {
     fields("spacing", m_Settings.spacing);
     fields("marks", m_Settings.marks);
     fields.Choice("overflow", m_Overflow,
-                  {{"Shrink", Overflow::Shrink}, {"ResizeHeight", Overflow::ResizeHeight}, {"ResizeFreely", Overflow::ResizeFreely}});
-    fields.Custom("align", m_Alignment,
-                  [](std::string_view text, std::optional<Vec2>& value) { Pivot::Parse(text, value.emplace()); });
+                  {{"Shrink", Overflow::Shrink},
+                   {"ResizeHeight", Overflow::ResizeHeight},
+                   {"ResizeFreely", Overflow::ResizeFreely}});
+    fields.Custom("align", m_Alignment, [](std::string_view text, std::optional<Vec2>& value) {
+        Pivot::Parse(text, value.emplace());
+    });
     fields("gradientTop", m_Paint.gradientTop);
     fields("gradientBottom", m_Paint.gradientBottom);
     fields("outline", m_Paint.outline);

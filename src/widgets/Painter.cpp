@@ -53,7 +53,8 @@ void Painter::Add(const Outline::Entry& entry, std::vector<DrawItem>& items) {
     const Panel* panel = entry.sheet != nullptr ? entry.sheet->panel : nullptr;
     Announce(widget, panel, drawn.material.renderQueue);
     if (shown.width * shown.height > 0) {
-        items.push_back({&drawn.world, &drawn.material, entry.clip, SortingLayerRank(drawn.sortingLayer), *drawn.sortingOrder});
+        items.push_back({&drawn.world, &drawn.material, entry.clip, SortingLayerRank(drawn.sortingLayer),
+                         *drawn.sortingOrder});
     }
 }
 
@@ -109,8 +110,8 @@ std::size_t Painter::Place(const Batch& wanted, const Rect& bounds) {
             batch = placed.batch;
         }
     }
-    while (batch < m_Batches.size() &&
-           !(m_Batches[batch].material->BatchesWith(*wanted.material) && m_Batches[batch].clip == wanted.clip)) {
+    while (batch < m_Batches.size() && !(m_Batches[batch].material->BatchesWith(*wanted.material) &&
+                                         m_Batches[batch].clip == wanted.clip)) {
         ++batch;
     }
     if (batch == m_Batches.size()) {
@@ -126,7 +127,8 @@ std::size_t Painter::Place(const Batch& wanted, const Rect& bounds) {
 void Painter::Announce(Widget& widget, const Panel* panel, int renderQueue) {
     Widget::Drawn& drawn = widget.m_Drawn;
     const int sortingOrder = panel != nullptr ? panel->sortingOrder : 0;
-    const std::string_view sortingLayer = panel != nullptr ? std::string_view(panel->sortingLayerName) : "Default";
+    const std::string_view sortingLayer =
+        panel != nullptr ? std::string_view(panel->sortingLayerName) : "Default";
     if (std::exchange(drawn.renderQueue, renderQueue) != renderQueue) {
         widget.onRenderQueueChanged(renderQueue);
     }

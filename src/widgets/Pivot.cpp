@@ -8,8 +8,8 @@
 namespace widgets::Pivot {
 
 void Parse(std::string_view text, engine::Vec2& pivot) {
-    constexpr std::array<std::string_view, 9> kNames{"BottomLeft", "Bottom",  "BottomRight", "Left",    "Center",
-                                                     "Right",      "TopLeft", "Top",         "TopRight"};
+    constexpr std::array<std::string_view, 9> kNames{
+        "BottomLeft", "Bottom", "BottomRight", "Left", "Center", "Right", "TopLeft", "Top", "TopRight"};
     const auto* name = std::ranges::find(kNames, text);
     if (name == kNames.end()) {
         engine::ParseField(text, pivot);

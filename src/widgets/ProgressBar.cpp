@@ -16,8 +16,8 @@ void ProgressBar::SetValue(float value) {
     m_Foreground->SetFillAmount(m_Value);
     if (m_Thumb) {
         const Rect track = m_Foreground->LocalRect();
-        m_Thumb->SetPosition(
-            m_Foreground->transform()->TransformPoint({track.x + track.width * m_Value, track.Center().y, 0}));
+        m_Thumb->SetPosition(m_Foreground->transform()->TransformPoint(
+            {track.x + track.width * m_Value, track.Center().y, 0}));
     }
 }
 

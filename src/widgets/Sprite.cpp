@@ -74,14 +74,17 @@ void Sprite::FillSliced(Mesh& mesh, const Rect& rect) const {
     // Where the borders do not fit they shrink alike both ways, so that round corners stay round.
     const Vec2 room = rect.Size() / glm::max(low + high, Vec2(1));
     const float scale = std::min({m_BorderScale, room.x, room.y});
-    const std::array<Vec2, 4> stops{rect.Min(), rect.Min() + low * scale, rect.Max() - high * scale, rect.Max()};
+    const std::array<Vec2, 4> stops{rect.Min(), rect.Min() + low * scale, rect.Max() - high * scale,
+                                    rect.Max()};
     const std::array<Vec2, 4> uvs{m_Picture->Uv({0, 0}), m_Picture->Uv(low / m_Picture->size),
                                   m_Picture->Uv(1.0F - high / m_Picture->size), m_Picture->Uv({1, 1})};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            const Rect cell = Rect::FromCorners({stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y});
+            const Rect cell =
+                Rect::FromCorners({stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y});
             if (cell.width > 0 && cell.height > 0) {
-                mesh.AddRect(cell, {uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}, Tint().WithAlpha(1));
+                mesh.AddRect(cell, {uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y},
+                             Tint().WithAlpha(1));
             }
         }
     }

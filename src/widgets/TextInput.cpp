@@ -42,7 +42,8 @@ void TextInput::OnFrame() {
         utf8::PopBack(m_Value);
     }
     const bool submitted = Input::KeyWentDown(Key::Enter);
-    const bool touchedElsewhere = Input::MouseWentDown() && !UIRoot::Current()->Touches().IsPressed(*sceneObject());
+    const bool touchedElsewhere =
+        Input::MouseWentDown() && !UIRoot::Current()->Touches().IsPressed(*sceneObject());
     m_Focused = !submitted && !touchedElsewhere;
     Show();
     if (submitted) {

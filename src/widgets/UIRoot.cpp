@@ -26,7 +26,8 @@ bool TakesTouches(const Outline::Entry& entry) {
         return false;
     }
     const Outline::Entry* group = entry.above;
-    while (group != nullptr && group->widget != nullptr && group->widget->sceneObject() == entry.hitBox->sceneObject()) {
+    while (group != nullptr && group->widget != nullptr &&
+           group->widget->sceneObject() == entry.hitBox->sceneObject()) {
         group = group->above;
     }
     return group == nullptr || group->alpha > kFaintestAlpha;
@@ -69,7 +70,8 @@ std::vector<Ref<HitBox>> UIRoot::HitBoxesAt(Vec2 pixel) {
     const Vec2 point = ScreenToWorld(pixel);
     std::vector<Ref<HitBox>> hits;
     for (const Outline::Entry* entry : m_Outline.BackToFront(*sceneObject()) | std::views::reverse) {
-        if (TakesTouches(*entry) && (!entry->clip || entry->clip->area.Contains(point)) && entry->hitBox->Contains(point)) {
+        if (TakesTouches(*entry) && (!entry->clip || entry->clip->area.Contains(point)) &&
+            entry->hitBox->Contains(point)) {
             hits.emplace_back(entry->hitBox);
         }
     }
@@ -88,12 +90,14 @@ std::vector<VisibleWidget> UIRoot::VisibleWidgets() {
         if (isWidget ? entry->alpha <= kFaintestAlpha : !TakesTouches(*entry)) {
             continue;
         }
-        Rect rect = Intersection(isWidget ? entry->widget->WorldRect() : entry->hitBox->WorldRect(), ScreenRect());
+        Rect rect =
+            Intersection(isWidget ? entry->widget->WorldRect() : entry->hitBox->WorldRect(), ScreenRect());
         rect = entry->clip ? Intersection(rect, entry->clip->area) : rect;
         if (rect.width * rect.height <= 0) {
             continue;
         }
-        const Ref<SceneObject> object = isWidget ? entry->widget->sceneObject() : entry->hitBox->sceneObject();
+        const Ref<SceneObject> object =
+            isWidget ? entry->widget->sceneObject() : entry->hitBox->sceneObject();
         if (all.empty() || all.back().object != object) {
             all.push_back({object});
         }

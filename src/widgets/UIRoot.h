@@ -32,8 +32,12 @@ public:
 
     /// The whole screen, in the interface's world.
     static engine::Rect ScreenRect();
-    static engine::Vec2 ScreenToWorld(engine::Vec2 pixel) { return ScreenRect().Min() + pixel / PixelsPerUnit(); }
-    static engine::Vec2 WorldToScreen(engine::Vec2 point) { return (point - ScreenRect().Min()) * PixelsPerUnit(); }
+    static engine::Vec2 ScreenToWorld(engine::Vec2 pixel) {
+        return ScreenRect().Min() + pixel / PixelsPerUnit();
+    }
+    static engine::Vec2 WorldToScreen(engine::Vec2 point) {
+        return (point - ScreenRect().Min()) * PixelsPerUnit();
+    }
 
     /// The hit boxes under a screen point, from the topmost down.
     std::vector<engine::Ref<HitBox>> HitBoxesAt(engine::Vec2 pixel);

@@ -11,7 +11,9 @@ public:
     using Sender = const engine::Ref<engine::SceneObject>&;
 
     /// The object's listener, added if it has none.
-    static engine::Ref<EventListener> Get(Sender object) { return object->FindOrAddComponent<EventListener>(); }
+    static engine::Ref<EventListener> Get(Sender object) {
+        return object->FindOrAddComponent<EventListener>();
+    }
 
     engine::Event<Sender> onClick;
     engine::Event<Sender, bool> onPress;

@@ -28,7 +28,8 @@ void TouchRouter::Notify(const Finger& finger, Call call) {
     const SceneObject& object = *finger.pressed->sceneObject();
     for (std::size_t index = 0; finger.pressed && index < object.Components().size(); ++index) {
         EngineComponent& component = *object.Components()[index];
-        if (auto* handler = dynamic_cast<TouchHandler*>(&component); handler && component.IsActiveAndEnabled()) {
+        if (auto* handler = dynamic_cast<TouchHandler*>(&component);
+            handler && component.IsActiveAndEnabled()) {
             Guarded([&] { call(*handler); }, &typeid(component));
         }
     }
@@ -55,8 +56,9 @@ void TouchRouter::Route(UIRoot& root) {
 }
 
 bool TouchRouter::IsPressed(const SceneObject& object) const {
-    return std::ranges::any_of(
-        m_Fingers, [&](const Finger& finger) { return finger.pressed && finger.pressed->sceneObject() == &object; });
+    return std::ranges::any_of(m_Fingers, [&](const Finger& finger) {
+        return finger.pressed && finger.pressed->sceneObject() == &object;
+    });
 }
 
 void TouchRouter::Begin(UIRoot& root, const Touch& touch) {

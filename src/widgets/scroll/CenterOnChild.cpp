@@ -15,7 +15,8 @@ namespace {
 /// From the middle of the view, along the axes it moves on.
 Vec2 OffCenter(const ScrollView& view, const SceneObject& child) {
     const Vec2 position = view.transform()->InverseTransformPoint(child.Position());
-    return (position - view.ClipPanel()->ClipRegion().Center()) * Vec2(view.CanMoveHorizontally(), view.CanMoveVertically());
+    return (position - view.ClipPanel()->ClipRegion().Center()) *
+           Vec2(view.CanMoveHorizontally(), view.CanMoveVertically());
 }
 
 } // namespace
@@ -27,15 +28,17 @@ void CenterOnChild::Recenter() {
     std::vector<Ref<SceneObject>> children = sceneObject()->ChildList();
     std::erase_if(children, [](const Ref<SceneObject>& child) { return !child || !child->IsActive(); });
     if (view && !children.empty()) {
-        CenterOn(std::ranges::min(children, {},
-                                  [&](const Ref<SceneObject>& child) { return glm::length(OffCenter(*view, *child)); }));
+        CenterOn(std::ranges::min(children, {}, [&](const Ref<SceneObject>& child) {
+            return glm::length(OffCenter(*view, *child));
+        }));
     }
 }
 
 void CenterOnChild::CenterOn(const Ref<SceneObject>& child) {
     const auto view = sceneObject()->FindComponentInParent<ScrollView>();
     view->currentMomentum = Vec3(0);
-    SpringPanel::Begin(view->sceneObject(), view->transform()->LocalPosition() - Vec3(OffCenter(*view, *child), 0), m_Strength);
+    SpringPanel::Begin(view->sceneObject(),
+                       view->transform()->LocalPosition() - Vec3(OffCenter(*view, *child), 0), m_Strength);
     onCenter(child);
 }
 

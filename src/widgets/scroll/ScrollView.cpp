@@ -56,7 +56,8 @@ void ScrollView::RestrictWithinBounds(bool instant) {
     if (instant) {
         MoveBy(correction);
     } else {
-        SpringPanel::Begin(sceneObject(), transform()->LocalPosition() + Vec3(correction, 0), kSpringBackStrength);
+        SpringPanel::Begin(sceneObject(), transform()->LocalPosition() + Vec3(correction, 0),
+                           kSpringBackStrength);
     }
 }
 
@@ -110,7 +111,9 @@ void ScrollView::EndDrag() {
 
 void ScrollView::Describe(Fields& fields) {
     fields.Choice("movement", movement,
-                  {{"Horizontal", Movement::Horizontal}, {"Vertical", Movement::Vertical}, {"Unrestricted", Movement::Unrestricted}});
+                  {{"Horizontal", Movement::Horizontal},
+                   {"Vertical", Movement::Vertical},
+                   {"Unrestricted", Movement::Unrestricted}});
     fields("momentum", momentumAmount);
     fields("staysIfItFits", m_StaysIfItFits);
     fields("thumb", m_Thumb);
@@ -146,7 +149,8 @@ Vec2 ScrollView::Correction() {
     const Rect& content = ContentBounds();
     const Vec2 toMin = view.Min() - content.Min();
     const Vec2 toMax = view.Max() - content.Max();
-    return Vec2(std::min(toMin.x, std::max(0.0F, toMax.x)), std::max(toMax.y, std::min(0.0F, toMin.y))) * Axes();
+    return Vec2(std::min(toMin.x, std::max(0.0F, toMax.x)), std::max(toMax.y, std::min(0.0F, toMin.y))) *
+           Axes();
 }
 
 void ScrollView::MoveBy(Vec2 move) {
@@ -182,7 +186,8 @@ void DragScrollView::OnDrag(Vec2 delta) {
 }
 
 void DragScrollView::OnDragEnd() {
-    if (const auto view = std::exchange(m_Dragged, nullptr); view && view->sceneObject()->IsActiveInHierarchy()) {
+    if (const auto view = std::exchange(m_Dragged, nullptr);
+        view && view->sceneObject()->IsActiveInHierarchy()) {
         view->EndDrag();
     }
 }

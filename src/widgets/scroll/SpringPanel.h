@@ -9,8 +9,8 @@ namespace widgets {
 class SpringPanel : public engine::EngineComponent {
 public:
     /// Replaces whatever spring the object had, and its handlers.
-    static engine::Ref<SpringPanel> Begin(const engine::Ref<engine::SceneObject>& panelObject, engine::Vec3 target,
-                                          float strength);
+    static engine::Ref<SpringPanel> Begin(const engine::Ref<engine::SceneObject>& panelObject,
+                                          engine::Vec3 target, float strength);
 
     /// Does nothing when the object has no spring.
     static void Stop(const engine::Ref<engine::SceneObject>& panelObject);
