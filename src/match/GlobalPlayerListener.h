@@ -13,9 +13,9 @@ public:
     /// Before the save file is read.
     static void Init();
 
-    bool shouldCheckContinueLevel = true; ///< Nobody has asked for `continueLevel` yet.
+    bool shouldCheckContinueLevel = true;   ///< Nobody has asked for `continueLevel` yet.
     std::optional<LevelInfo> continueLevel; ///< The unfinished level that the save held at start-up.
-    int newPassedLevelId = 0; ///< The level that was last passed for the first time.
+    int newPassedLevelId = 0;               ///< The level that was last passed for the first time.
 
 private:
     void OnPlayerContinueLevelInfo(const LevelInfo& level) { continueLevel = level; }

@@ -23,7 +23,8 @@ void GetLevelNumberInfo(int levelId, int& stage, int& subIndex) {
 std::string TimeSecondsToString(int totalSeconds, bool includeZeroHour) {
     const int total = std::max(0, totalSeconds);
     const int hours = total / kSecondsPerHour;
-    const std::string withinHour = fmt::format("{:02}:{:02}", total % kSecondsPerHour / kSecondsPerMinute, total % kSecondsPerMinute);
+    const std::string withinHour =
+        fmt::format("{:02}:{:02}", total % kSecondsPerHour / kSecondsPerMinute, total % kSecondsPerMinute);
     return hours > 0 || includeZeroHour ? fmt::format("{:02}:{}", hours, withinHour) : withinHour;
 }
 
@@ -58,7 +59,8 @@ std::optional<std::string> ComputeMD5FromFile(const std::filesystem::path& path)
     }
     const std::optional<std::string> bytes = Files::Read(path);
     if (!bytes) {
-        throw std::runtime_error(fmt::format("ComputeMD5FromFile() failed, error: {} cannot be read", path.string()));
+        throw std::runtime_error(
+            fmt::format("ComputeMD5FromFile() failed, error: {} cannot be read", path.string()));
     }
     return Md5Hex(*bytes);
 }

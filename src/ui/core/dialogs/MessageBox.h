@@ -35,8 +35,12 @@ namespace MessageBox {
 
 /// False while another box is open or closing: the new one is then dropped.
 bool Show(const MessageBoxContent& contentData, bool animate = true);
-bool Show(std::optional<std::string> title, std::string content, std::string okText, std::string cancelText, engine::Action onOkClick, engine::Action onCancelClick, engine::Action onCloseClick, bool autoCloseWhenClickButton = true, bool animate = true);
-bool Show(std::optional<std::string> title, std::string content, engine::Action onOkClick, engine::Action onCancelClick, engine::Action onCloseClick, bool autoCloseWhenClickButton = true, bool animate = true);
+bool Show(std::optional<std::string> title, std::string content, std::string okText, std::string cancelText,
+          engine::Action onOkClick, engine::Action onCancelClick, engine::Action onCloseClick,
+          bool autoCloseWhenClickButton = true, bool animate = true);
+bool Show(std::optional<std::string> title, std::string content, engine::Action onOkClick,
+          engine::Action onCancelClick, engine::Action onCloseClick, bool autoCloseWhenClickButton = true,
+          bool animate = true);
 
 /// A text with an OK button that only closes the box.
 bool ShowNotice(std::string content);

@@ -31,7 +31,8 @@ std::string_view MarkOf(TextStyle style) {
 } // namespace
 
 std::string AddColorSymbol(std::string_view text, engine::Color color) {
-    return fmt::format("[{:02X}{:02X}{:02X}{:02X}]{}[-]", ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a), text);
+    return fmt::format("[{:02X}{:02X}{:02X}{:02X}]{}[-]", ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                       ToByte(color.a), text);
 }
 
 std::string AddStyleSymbol(std::string_view text, TextStyle style) {

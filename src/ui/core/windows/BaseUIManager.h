@@ -11,7 +11,8 @@ public:
     virtual ~BaseUIManager() = default;
 
     /// Null, with an error logged, if the window cannot be created.
-    Ref<BaseWindow> ShowWindow(const WindowClass& windowClass, bool animate = true, Action onComplete = nullptr, const ShowData& showData = {});
+    Ref<BaseWindow> ShowWindow(const WindowClass& windowClass, bool animate = true,
+                               Action onComplete = nullptr, const ShowData& showData = {});
 
     void HideWindow(const Ref<BaseWindow>& window, bool animate = true);
     void HideWindow(const Ref<BaseWindow>& window, Action onComplete);
@@ -43,7 +44,8 @@ protected:
 
     Ref<BaseWindow> FindWindow(const std::type_info& type) const;
     bool IsInShownSet(const std::type_info& type) const;
-    Ref<BaseWindow> GetWindow(const WindowClass& windowClass, bool autoCreateIfNotExist, bool autoShowIfNotShown);
+    Ref<BaseWindow> GetWindow(const WindowClass& windowClass, bool autoCreateIfNotExist,
+                              bool autoShowIfNotShown);
     void PreLoadWindow(const WindowClass& windowClass);
     void HideWindow(const std::type_info& type, bool animate, const Action& onComplete);
     void ResetWindow(const std::type_info& type);

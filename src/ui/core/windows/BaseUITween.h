@@ -16,8 +16,10 @@ public:
     RoutineHandle DelayDoAction(float delay, bool dependentSelf, bool waitForEndOfFrame, Action action);
 
     /// Of the target's local position and scale; linear unless the curve has two keys or more.
-    void MoveTo(const Ref<SceneObject>& target, Vec3 from, Vec3 to, float duration, Action onFinish = nullptr, Curve curve = {});
-    void ScaleTo(const Ref<SceneObject>& target, Vec3 from, Vec3 to, float duration, Action onFinish = nullptr, Curve curve = {});
+    void MoveTo(const Ref<SceneObject>& target, Vec3 from, Vec3 to, float duration, Action onFinish = nullptr,
+                Curve curve = {});
+    void ScaleTo(const Ref<SceneObject>& target, Vec3 from, Vec3 to, float duration,
+                 Action onFinish = nullptr, Curve curve = {});
 };
 
 } // namespace Game

@@ -95,7 +95,7 @@ protected:
     virtual void OnInputKeyUpdate() {}
 
     virtual void OnBeforeHide() {}
-    virtual void OnHide() {} ///< After the exit.
+    virtual void OnHide() {}      ///< After the exit.
     virtual void OnAfterHide() {} ///< The object is inactive.
     virtual void OnDestroyWindow() {}
 

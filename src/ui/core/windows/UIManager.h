@@ -52,7 +52,8 @@ public:
     /// Note that by default a hidden window is shown, and that a window which is created is always shown.
     template <class T>
     Ref<T> GetWindow(bool autoCreateIfNotExist = false, bool autoShowIfNotShown = true) {
-        return BaseUIManager::GetWindow(WindowClass::Of<T>(), autoCreateIfNotExist, autoShowIfNotShown).template As<T>();
+        return BaseUIManager::GetWindow(WindowClass::Of<T>(), autoCreateIfNotExist, autoShowIfNotShown)
+            .template As<T>();
     }
 
     template <class T>

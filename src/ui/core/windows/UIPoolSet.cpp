@@ -4,7 +4,8 @@
 
 namespace Game {
 
-UIPoolSet::UIPoolSet(const BaseBehaviour& owner) : m_PoolsHolder(SceneObject::Create("[UIPoolSet]", owner.sceneObject())) {}
+UIPoolSet::UIPoolSet(const BaseBehaviour& owner)
+    : m_PoolsHolder(SceneObject::Create("[UIPoolSet]", owner.sceneObject())) {}
 
 void UIPoolSet::PreInitPool(std::string_view templatePath) {
     PreInitPool(ResourceManager::Instance()->Load<SceneObject>(templatePath));
@@ -30,7 +31,8 @@ void UIPoolSet::CreatePoolIfMissing(const Ref<SceneObject>& objectTemplate, bool
     if (const Ref<IPoolObject> prototype = objectTemplate->FindComponent<IPoolObject>()) {
         m_Pools.Create(objectTemplate->InstanceId(), *prototype, m_PoolsHolder, preFill);
     } else {
-        Log::Info("UIPoolSet : CreateNewPool() : IPoolObject script is null! prefab = {0}", objectTemplate->Name());
+        Log::Info("UIPoolSet : CreateNewPool() : IPoolObject script is null! prefab = {0}",
+                  objectTemplate->Name());
     }
 }
 

@@ -18,7 +18,8 @@ Ref<SceneObject> FindUIRoot(const Ref<SceneObject>& object);
 /// A direct child wins over a deeper one.
 Ref<SceneObject> FindDeepChild(const Ref<SceneObject>& object, std::string_view childName);
 
-void AddChildToTarget(const Ref<SceneObject>& parent, const Ref<SceneObject>& child, bool resetPosition = false, bool setLayerFromParent = false);
+void AddChildToTarget(const Ref<SceneObject>& parent, const Ref<SceneObject>& child,
+                      bool resetPosition = false, bool setLayerFromParent = false);
 
 /// Of the object and all under it.
 void SetLayer(const Ref<SceneObject>& object, int layer);
@@ -34,6 +35,8 @@ void SetTargetMinPanelDepth(const Ref<SceneObject>& object, int firstDepth);
 
 /// Finds or makes the screen-filling collider behind a window. Null if the window is not under the
 /// interface's root, or if a visible mask has no sprite.
-Ref<SceneObject> AddBgColliderToTarget(const Ref<SceneObject>& object, const Atlas* atlas, std::string_view spriteName, bool isTransparent, bool& isNew, float alpha);
+Ref<SceneObject> AddBgColliderToTarget(const Ref<SceneObject>& object, const Atlas* atlas,
+                                       std::string_view spriteName, bool isTransparent, bool& isNew,
+                                       float alpha);
 
 } // namespace Game::UITools

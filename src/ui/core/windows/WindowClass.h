@@ -7,8 +7,9 @@
 #include <typeindex>
 
 /// Gives a window class its template. Put it in the class's source file; a subclass needs its own.
-#define UI_WINDOW(Class, templatePath) \
-    [[maybe_unused]] static const bool kHasTemplate##Class = ::Game::UIResPathAttribute::Attach(typeid(Class), {templatePath})
+#define UI_WINDOW(Class, templatePath)                                                                       \
+    [[maybe_unused]] static const bool kHasTemplate##Class =                                                 \
+        ::Game::UIResPathAttribute::Attach(typeid(Class), {templatePath})
 
 namespace Game {
 
@@ -29,7 +30,8 @@ struct UIResPathAttribute {
 struct WindowClass {
     template <class T>
     static const WindowClass& Of() {
-        static const WindowClass windowClass{typeid(T), []() -> std::unique_ptr<BaseWindow> { return std::make_unique<T>(); }};
+        static const WindowClass windowClass{
+            typeid(T), []() -> std::unique_ptr<BaseWindow> { return std::make_unique<T>(); }};
         return windowClass;
     }
 
