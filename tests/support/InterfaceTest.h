@@ -38,5 +38,6 @@ protected:
     }
 
     engine::Ref<widgets::UIRoot> root =
-        engine::Instantiate(engine::SceneObject::Load("UI/Prefabs/_Generic/UI Root"))->Require<widgets::UIRoot>();
+        engine::Instantiate(engine::SceneObject::Load("UI/Prefabs/_Generic/UI Root"))
+            ->Require<widgets::UIRoot>();
 };

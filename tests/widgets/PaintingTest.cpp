@@ -55,7 +55,8 @@ TEST_F(PaintingTest, ButtonsShareDrawCallsUnlessTheyOverlapAndRestCostsNothing) 
 }
 
 TEST_F(PaintingTest, AnchorsFollowTheScreensShape) {
-    const auto window = Show(R"(<Object><Object name="corner"><Anchor side="TopRight" offset="-10 -20"/></Object>
+    const auto window =
+        Show(R"(<Object><Object name="corner"><Anchor side="TopRight" offset="-10 -20"/></Object>
         <Object name="sheet"><Widget pivot="TopLeft"/><Anchor stretch="Both" margin="10"/>
           <Object name="foot"><Anchor to=".." side="Bottom"/></Object></Object></Object>)");
     const std::pair<glm::ivec2, Vec2> halfSizes[] = {

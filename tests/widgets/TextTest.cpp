@@ -56,7 +56,8 @@ TEST_F(TextTest, ColourMarksNestAndCanBeIgnored) {
 }
 
 TEST_F(TextTest, LabelShrinksIntoItsBoxOrGrowsWithItsText) {
-    const auto label = Show(R"(<Object><Label text="OK" size="200 50" fontSize="48"/></Object>)")->Require<Label>();
+    const auto label =
+        Show(R"(<Object><Label text="OK" size="200 50" fontSize="48"/></Object>)")->Require<Label>();
     EXPECT_EQ(label->Layout().Settings().fontSize, 48);
 
     label->SetText("Spracheinstellungen");
@@ -79,7 +80,8 @@ TEST_F(TextTest, GlyphsHaveOneTexelForEachPixelAtAnyScreenSize) {
         ASSERT_EQ(corners.size(), 8);
         const Vec2 low = UIRoot::WorldToScreen(corners[4].position);
         const Vec2 high = UIRoot::WorldToScreen(corners[6].position);
-        const Vec2 texels = glm::abs(corners[6].uv - corners[4].uv) * Vec2(Fonts::Get().GlyphTexture()->Size());
+        const Vec2 texels =
+            glm::abs(corners[6].uv - corners[4].uv) * Vec2(Fonts::Get().GlyphTexture()->Size());
         EXPECT_LT(glm::distance(high - low, texels), 0.01);
         EXPECT_LT(glm::distance(low, glm::round(low)), 0.01);
     }

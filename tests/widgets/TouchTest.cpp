@@ -65,7 +65,8 @@ TEST_F(TouchTest, DragOnAnItemScrollsWithoutClickingAndTheListSpringsBack) {
 
 TEST_F(TouchTest, TextInputTakesKeysOnlyWhileItHasTheFocus) {
     const auto input = Show(R"(<Object><Label size="200 60"/><HitBox/>
-        <TextInput label="." digitsOnly="true" maxLength="3"/></Object>)")->Require<TextInput>();
+        <TextInput label="." digitsOnly="true" maxLength="3"/></Object>)")
+                           ->Require<TextInput>();
     Input::Type("9");
     RunFrames();
     Tap({0, 0});
