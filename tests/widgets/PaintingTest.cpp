@@ -23,7 +23,7 @@ TEST_F(PaintingTest, DepthAlphaClipAndFillDecideWhatShows) {
         <Object pos="-600 0"><Panel depth="1"/><Sprite sprite="white" size="100" color="#ff0000"/></Object>
         <Object pos="-300 0"><Widget depth="1" alpha="0.5"/><Object><Sprite sprite="white" size="100"/></Object></Object>
         <Object><Sprite sprite="white" color="#000000"/><Anchor stretch="Both"/></Object>
-        <Object><Panel clip="200 200" softness="0 80"/><Object><Sprite sprite="white" size="400"/></Object></Object>
+        <Object><Panel clip="200 200" softness="0 84"/><Object><Sprite sprite="white" size="400"/></Object></Object>
         <Object name="bar" pos="600 0"><Sprite sprite="white" size="400 50"/><ProgressBar foreground="."/></Object>
       </Object>)");
     window->Require<ProgressBar>("bar")->SetValue(0.25F);
@@ -32,7 +32,7 @@ TEST_F(PaintingTest, DepthAlphaClipAndFillDecideWhatShows) {
     EXPECT_THAT(At(picture, {-300, 0}), IsRgb(0.5, 0.5, 0.5));
     EXPECT_THAT(At(picture, {90, 0}), IsRgb(1, 1, 1));
     EXPECT_THAT(At(picture, {110, 0}), IsRgb(0, 0, 0));
-    EXPECT_THAT(At(picture, {0, 60}), IsRgb(0.5, 0.5, 0.5));
+    EXPECT_THAT(At(picture, {0, 57}), IsRgb(0.5, 0.5, 0.5));
     EXPECT_THAT(At(picture, {490, 0}), IsRgb(1, 1, 1));
     EXPECT_THAT(At(picture, {510, 0}), IsRgb(0, 0, 0));
 }
