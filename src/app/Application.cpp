@@ -1,0 +1,48 @@
+#include "app/Application.h"
+
+#include "app/Options.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scenes.h"
+#include "framework/scenes/SceneLoader.h"
+
+namespace app {
+
+using engine::World;
+
+Application::Application(engine::WorldOptions options)
+    : m_DataFolder(options.dataFolder), m_World(WithDataFolder(std::move(options))) {
+    engine::Scenes::Load(std::string(Game::SceneLoader::GetSceneName(Game::SceneType::Enter)));
+    // One frame lets the scene in and the next starts it, so that the first picture is the title.
+    m_World.RunFrame(0);
+    m_World.RunFrame(0);
+}
+
+engine::WorldOptions Application::WithDataFolder(engine::WorldOptions options) const {
+    options.dataFolder = m_DataFolder.Path();
+    options.settings.merge(m_DataFolder.ReadSettings());
+    for (const auto& [key, value] : options.settings) {
+        CheckSetting(key, value);
+    }
+    return options;
+}
+
+void Application::RunFrame(double realSeconds) {
+    if (m_Minimised) {
+        m_World.Sleep(realSeconds);
+    } else {
+        m_World.RunFrame(realSeconds);
+    }
+}
+
+void Application::SetMinimised(bool minimised) {
+    if (std::exchange(m_Minimised, minimised) == minimised) {
+        return;
+    }
+    if (minimised) {
+        engine::Input::CancelTouches();
+        m_WasPaused = World::IsAppPaused();
+    }
+    World::SetAppPaused(minimised || m_WasPaused);
+}
+
+} // namespace app

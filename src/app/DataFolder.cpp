@@ -1,0 +1,82 @@
+#include "app/DataFolder.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+fs::path DataFolder::Default() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return fs::path(value != nullptr ? value : "");
+    };
+    if (const fs::path dataHome = variable("XDG_DATA_HOME"); dataHome.is_absolute()) {
+        return dataHome / "cue-and-rail";
+    }
+    if (variable("HOME").empty()) {
+        throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; name a data folder with --data-dir");
+    }
+    return variable("HOME") / ".local/share/cue-and-rail";
+}
+
+DataFolder::DataFolder(const fs::path& path) : m_Path(fs::absolute(path)) {
+    std::error_code problem;
+    fs::create_directories(m_Path, problem);
+    if (!problem && ::access(m_Path.c_str(), W_OK) == 0) {
+        m_LockFile = ::open((m_Path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    }
+    if (m_LockFile < 0) {
+        throw std::runtime_error(fmt::format("the data folder {} cannot be written: {}", m_Path.string(),
+                                             problem ? problem.message() : std::strerror(errno)));
+    }
+    // The system lets go of the lock however the process ends. A file system without locks is no reason
+    // to refuse the player.
+    if (::flock(m_LockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(m_LockFile);
+        throw std::runtime_error(
+            fmt::format("another copy of the game is already running on the data folder {}", m_Path.string()));
+    }
+}
+
+DataFolder::~DataFolder() {
+    ::close(m_LockFile);
+}
+
+Settings DataFolder::ReadSettings() const {
+    const fs::path file = m_Path / "settings.json";
+    const std::optional<std::string> text = engine::Files::Read(file);
+    try {
+        return text ? ParseSettings(*text) : Settings();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+Settings ParseSettings(std::string_view text) {
+    // The parser's own message quotes the text, which may hold the password.
+    const std::optional<engine::Json> json = engine::Json::TryParse(text);
+    if (!json || !json->IsObject()) {
+        throw std::runtime_error("this is not a JSON object");
+    }
+    Settings settings;
+    for (const auto& [key, value] : json->Entries()) {
+        const std::optional<std::string> setting = value.Get<std::string>();
+        if (!setting) {
+            throw std::runtime_error(fmt::format("the value of \"{}\" is not a text in quotes", key));
+        }
+        settings[key] = *setting;
+    }
+    return settings;
+}
+
+} // namespace app

@@ -1,0 +1,159 @@
+#include "app/GameWindow.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/render/Rendering.h"
+#include "framework/AppConst.h"
+
+#include <random>
+#include <thread>
+
+#include <SDL.h>
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+WindowOptions WindowFor(const Options& options) {
+    WindowOptions window{.title = std::string(Game::AppConst::GameName), .fullscreen = options.fullscreen};
+    window.size = options.size.value_or(window.size);
+    return window;
+}
+
+WorldOptions WorldFor(const Options& options, const Surface& surface) {
+    return {
+        .dataFolder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder,
+        .settings = options.settings,
+        .screenSize = surface.Size(),
+        .seed = std::random_device()(),
+        .headless = false,
+    };
+}
+
+std::optional<Key> KeyFor(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+GameWindow::GameWindow(const Options& options)
+    : m_Surface(WindowFor(options)), m_Application(WorldFor(options, m_Surface)) {}
+
+void GameWindow::Run() {
+    while (!World::QuitRequested()) {
+        TakeEvents();
+        Screen::Resize(m_Surface.Size());
+        Advance();
+        if (!m_Application.IsMinimised()) {
+            m_Surface.Present(Rendering::Get().BuildFrame());
+        }
+        WaitForNextFrame();
+    }
+    if (const std::optional<std::string>& failure = World::Failure()) {
+        throw std::runtime_error(*failure);
+    }
+}
+
+void GameWindow::Advance() {
+    const Clock::time_point now = Clock::now();
+    m_Application.RunFrame(std::chrono::duration<double>(now - std::exchange(m_LastFrame, now)).count());
+}
+
+void GameWindow::WaitForNextFrame() {
+    constexpr int kMinimisedRate = 10;
+    const int rate = m_Application.IsMinimised() ? kMinimisedRate : std::max(1, Time::TargetFrameRate());
+    // A frame that came late does not hurry the next ones.
+    m_NextFrame = std::max(m_NextFrame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+    std::this_thread::sleep_until(m_NextFrame);
+}
+
+void GameWindow::TakeEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Take(event);
+    }
+}
+
+// A touch screen's first finger arrives as the mouse too, so finger events are not listened to.
+void GameWindow::Take(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: // Also SIGINT and SIGTERM.
+        World::RequestQuit();
+        break;
+    case SDL_WINDOWEVENT:
+        TakeWindowEvent(event.window);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            Input::Press(ScreenPoint(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        Input::Move(ScreenPoint(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            Input::Release();
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (const std::optional<Key> key = KeyFor(event.key.keysym.sym)) {
+            if (event.key.repeat == 0 || key == Key::Backspace) {
+                Input::PressKey(*key);
+            }
+        }
+        break;
+    case SDL_TEXTINPUT:
+        Input::Type(event.text.text);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameWindow::TakeWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        SetMinimised(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        SetMinimised(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        World::SetAppFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameWindow::SetMinimised(bool minimised) {
+    // The game is told how long it was away before it is told that it is back.
+    if (m_Application.IsMinimised()) {
+        Advance();
+    }
+    m_Application.SetMinimised(minimised);
+}
+
+Vec2 GameWindow::ScreenPoint(int x, int y) const {
+    const Vec2 fromTop = (Vec2(x, y) + 0.5F) * m_Surface.PixelDensity();
+    return {fromTop.x, static_cast<float>(m_Surface.Size().y) - fromTop.y};
+}
+
+} // namespace app

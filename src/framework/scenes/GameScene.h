@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/scenes/BaseScene.h"
+
+namespace Game {
+
+class GameListener;
+
+/// A match of any mode: it makes the listener and the watchdog, shows the display and starts the game.
+class GameScene final : public BaseScene {
+public:
+    /// The listener of the running match; null outside the game scene.
+    static Ref<GameListener> CurrentListener();
+
+    SceneType GetSceneType() const override { return SceneType::Game; }
+    const Ref<GameListener>& gameListener() const { return m_GameListener; }
+
+private:
+    Ref<GameListener> m_GameListener;
+};
+
+} // namespace Game

@@ -1,0 +1,100 @@
+#include "driver/Commands.h"
+
+#include "engine/core/Scenes.h"
+#include "engine/render/Rendering.h"
+#include "framework/loop/GameSystem.h"
+
+namespace driver {
+namespace {
+
+using namespace Game;
+
+Vec2 TakePoint(Arguments& arguments) {
+    const Vec2 point{arguments.Take<float>(), arguments.Take<float>()};
+    arguments.ExpectEnd();
+    return point;
+}
+
+void Wait(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    const auto seconds = arguments.Take<double>();
+    arguments.ExpectEnd();
+    if (seconds < 0) {
+        throw std::invalid_argument("time does not run backwards");
+    }
+    driver.Wait(seconds);
+}
+
+void Down(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    driver.Down(TakePoint(arguments));
+}
+
+void Move(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    driver.Move(TakePoint(arguments));
+}
+
+void Up(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    arguments.ExpectEnd();
+    driver.Up();
+}
+
+void Back(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    arguments.ExpectEnd();
+    driver.Back();
+}
+
+template <bool kMinimised>
+void SetMinimised(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    arguments.ExpectEnd();
+    driver.Application().SetMinimised(kMinimised);
+}
+
+void Resize(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    Screen::Resize(app::ParseSize(arguments.TakeRest()));
+    driver.RunFrame();
+}
+
+void Quit(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
+    arguments.ExpectEnd();
+    World::RequestQuit();
+}
+
+void Screenshot(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
+    Rendering::Get().SaveScreenshot(arguments.TakeRest());
+}
+
+void State(Driver& driver, Arguments& arguments, Json& answer) {
+    arguments.ExpectEnd();
+    const Ref<GameSystem> system = GameSystem::InstanceNotAutoCreate();
+    answer.Set("time", std::round(Time::RealNow() * 1000) / 1000);
+    answer.Set("scene", Scenes::ActiveName());
+    answer.Set("paused", driver.Application().IsMinimised() || (system && system->IsPause()));
+    answer.Set("windows", Json::Array());
+    answer.Set("errors", Log::Errors());
+    answer.Set("player", nullptr);
+    answer.Set("table", nullptr);
+}
+
+} // namespace
+
+Command FindCommand(std::string_view name) {
+    static const std::map<std::string_view, Command> kCommands{
+        {"wait", Wait},
+        {"down", Down},
+        {"move", Move},
+        {"up", Up},
+        {"back", Back},
+        {"pause", SetMinimised<true>},
+        {"resume", SetMinimised<false>},
+        {"resize", Resize},
+        {"quit", Quit},
+        {"screenshot", Screenshot},
+        {"state", State},
+    };
+    const auto found = kCommands.find(name);
+    if (found == kCommands.end()) {
+        throw std::invalid_argument(fmt::format("there is no command \"{}\"", name));
+    }
+    return found->second;
+}
+
+} // namespace driver
