@@ -43,8 +43,8 @@ DataFolder::DataFolder(const fs::path& path) : m_Path(fs::absolute(path)) {
     // to refuse the player.
     if (::flock(m_LockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(m_LockFile);
-        throw std::runtime_error(
-            fmt::format("another copy of the game is already running on the data folder {}", m_Path.string()));
+        throw std::runtime_error(fmt::format(
+            "another copy of the game is already running on the data folder {}", m_Path.string()));
     }
 }
 

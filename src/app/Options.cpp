@@ -12,7 +12,8 @@ namespace app {
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr std::array<std::string_view, 5> kSettingKeys{"probe_url", "server_url", "account", "password", "adverts"};
+constexpr std::array<std::string_view, 5> kSettingKeys{"probe_url", "server_url", "account", "password",
+                                                       "adverts"};
 
 void AddSetting(Settings& settings, std::string_view assignment) {
     const std::size_t equals = assignment.find('=');
@@ -57,13 +58,16 @@ std::variant<Options, int> ParseOptions(Program program, int argc, const char* c
     std::optional<std::string> size;
     std::vector<std::string> assignments;
 
-    CLI::App parser(program == Program::Game
-                        ? "Cue & Rail, a billiards game."
-                        : "Plays Cue & Rail without a window: one command a line in, one JSON answer a line out.");
+    CLI::App parser(
+        program == Program::Game
+            ? "Cue & Rail, a billiards game."
+            : "Plays Cue & Rail without a window: one command a line in, one JSON answer a line out.");
     parser.set_version_flag("--version", "Cue & Rail " BILLIARDS_VERSION);
     parser.add_option("--data-dir", dataFolder, "Where the save and the settings are kept")->type_name("DIR");
     parser.add_option("--size", size, "The size of the picture in pixels")->type_name("WxH");
-    parser.add_option("--set", assignments, fmt::format("One of the settings {}", fmt::join(kSettingKeys, ", ")))
+    parser
+        .add_option("--set", assignments,
+                    fmt::format("One of the settings {}", fmt::join(kSettingKeys, ", ")))
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);
     if (program == Program::Game) {
@@ -71,7 +75,8 @@ std::variant<Options, int> ParseOptions(Program program, int argc, const char* c
     } else {
         parser.add_option("--seed", options.seed, "The seed of all chance in the run")->type_name("N");
         parser.add_option("--now", options.now, "The calendar's time at the start")->type_name("UNIX");
-        parser.add_flag_callback("--no-guides", [&options] { options.guides = false; }, "Leave out the tutorial");
+        parser.add_flag_callback(
+            "--no-guides", [&options] { options.guides = false; }, "Leave out the tutorial");
     }
 
     try {

@@ -6,7 +6,8 @@
 namespace Game {
 
 void GuideManager::OnInit() {
-    MessageCenter::Instance()->AddGlobalListener(MessageType::GuideNotify, {this, &GuideManager::OnGuideNotifyMsg});
+    MessageCenter::Instance()->AddGlobalListener(MessageType::GuideNotify,
+                                                 {this, &GuideManager::OnGuideNotifyMsg});
     SceneLoader::onBeforeLoadScene().Add(this, &GuideManager::OnBeforeLoadScene);
 }
 

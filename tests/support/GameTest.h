@@ -20,7 +20,8 @@ protected:
     void Start(double secondsAway = 0);
     void Quit();
 
-    /// Runs driver commands, separated by semicolons, and gives the last answer. One that fails ends the test.
+    /// Runs driver commands, separated by semicolons, and gives the last answer. One that fails ends the
+    /// test.
     engine::Json Do(std::string_view commands);
 
     /// Whether the driver answers this command with an error.

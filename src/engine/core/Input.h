@@ -19,7 +19,7 @@ struct Touch {
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
-enum class Key { Escape, Enter, Backspace, Left, Right, Up, Down, Space };
+enum class Key { Escape, Enter, Backspace };
 
 /// What the player did, as of this frame.
 namespace Input {

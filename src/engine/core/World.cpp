@@ -79,6 +79,10 @@ void World::RunFrame(double realSeconds) {
     Raise(phases.end);
 }
 
+void World::Sleep(double realSeconds) {
+    PerRun<Clock>().realNow += realSeconds;
+}
+
 void World::RunPhysicsSteps() {
     Stage& stage = PerRun<Stage>();
     Clock& clock = PerRun<Clock>();

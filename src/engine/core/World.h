@@ -53,6 +53,9 @@ public:
     /// Runs one frame that covers `realSeconds`.
     void RunFrame(double realSeconds);
 
+    /// Lets real time pass without a frame, as it does for an application in the background.
+    void Sleep(double realSeconds);
+
     static const WorldOptions& Options();
 
     /// The folder of baked assets that belongs to the running program.

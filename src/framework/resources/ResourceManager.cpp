@@ -1,6 +1,7 @@
 #include "framework/resources/ResourceManager.h"
 
 #include "engine/core/Assets.h"
+#include "engine/render/Atlas.h"
 
 namespace Game {
 namespace {
@@ -133,6 +134,12 @@ Routine ResourceManager::AwaitAll(std::shared_ptr<MultiAssetLoader> loads) {
     if (loads->m_OnAllFinish) {
         loads->m_OnAllFinish();
     }
+}
+
+const Atlas* ResourceManager::GetUIAtlas(std::string_view atlasName) {
+    return atlasName.empty()
+               ? nullptr
+               : Atlas::Load(fmt::format("{}/{}", ResourceDefine::UIAtlasFolderPath, atlasName));
 }
 
 void ResourceManager::Clear() {

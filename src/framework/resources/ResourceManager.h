@@ -41,7 +41,7 @@ public:
     void LoadMultiAsync(const std::map<std::string, OnLoaded>& loadInfo, Action onAllFinish,
                         OnProgress onTotalProgress = nullptr);
 
-    const Atlas* GetUIAtlas(std::string_view atlasName);
+    static const Atlas* GetUIAtlas(std::string_view atlasName);
 
     /// Forgets everything. The loads under way never call back.
     void Clear();

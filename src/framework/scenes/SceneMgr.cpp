@@ -1,6 +1,9 @@
 #include "framework/scenes/SceneMgr.h"
 
 #include "engine/core/Scenes.h"
+#include "framework/scenes/EnterScene.h"
+#include "framework/scenes/GameScene.h"
+#include "framework/scenes/LobbyScene.h"
 #include "framework/scenes/loading/LoadingScene.h"
 
 namespace Game {
@@ -9,6 +12,9 @@ ENGINE_COMPONENT(SceneDriver);
 
 void SceneMgr::OnInit() {
     RegisterScene<LoadingScene>(SceneLoader::GetSceneName(SceneType::Loading));
+    RegisterScene<EnterScene>(SceneLoader::GetSceneName(SceneType::Enter));
+    RegisterScene<LobbyScene>(SceneLoader::GetSceneName(SceneType::Lobby));
+    RegisterScene<GameScene>(SceneLoader::GetSceneName(SceneType::Game));
 }
 
 SceneMgr::SceneClass SceneMgr::GetScene(std::string_view sceneName) const {
