@@ -1,0 +1,120 @@
+#include "framework/startup/GameMgr.h"
+
+#include "data/DataMaster.h"
+#include "data/DataMgr.h"
+#include "data/LocalTicks.h"
+#include "engine/core/Assets.h"
+#include "engine/core/World.h"
+#include "engine/net/Network.h"
+#include "framework/messages/EventMsgHelper.h"
+#include "framework/time/Timer.h"
+#include "services/analytics/StatisticsHelper.h"
+#include "services/bridge/SDKManager.h"
+#include "services/network/SimpleHttp.h"
+#include "services/server/NetMgr.h"
+
+namespace Game {
+namespace {
+
+constexpr float kFirstReprobeSeconds = 30;
+constexpr float kReprobeSeconds = 90;
+
+std::filesystem::path SaveFile() {
+    return AppConst::DataPath() / AppConst::PersistentDataFileName;
+}
+
+} // namespace
+
+void GameMgr::StartGame() {
+    LoginGameTime = LocalTicks::Now();
+    if (!SDKManager::Instance()->InitSDKManager()) {
+        Log::Error("init sdk error.........");
+        return;
+    }
+    AppConst::Get().GameVerison = SDKManager::Instance()->GetAppVersion();
+    StatisticsHelper::SendStartGamePro(StatisticsHelper::GameProgressType::start_up);
+    GetNetState();
+
+    try {
+        if (std::filesystem::exists(SaveFile())) {
+            ReadSave(SaveFile());
+        } else {
+            CreateSave();
+        }
+    } catch (const std::exception& error) {
+        World::Fail(error.what());
+        return;
+    }
+    CallAfter(this, Seconds(kFirstReprobeSeconds), [this] { GetNest(); });
+}
+
+void GameMgr::ReadSave(const std::string& file) {
+    GetNetState();
+    DataMgr::Instance()->InitGameData();
+    DataMaster::Instance()->LoadFile(file, DataMaster::LoadType::Custom, UpdateMsg::UPDATE_MSG_PLAYERINFO,
+                                     DataMaster::kScrambled);
+    IsFirstEnterGame = false;
+}
+
+void GameMgr::CreateSave() {
+    EventMsgHelper::SendEvent_SetEnterUIVersion(AppConst::Get().GameVerison);
+    GetNetState();
+    DataMgr::Instance()->InitGameData();
+    CanEnterGame = true;
+    StatisticsHelper::SendStartGamePro(StatisticsHelper::GameProgressType::data_init);
+    Player().IsCanRecover = true;
+    SaveGameData();
+}
+
+void GameMgr::SaveGameData() {
+    if (CanEnterGame && !World::Failure()) {
+        Player().SerializableSavePlayerInfo();
+        DataMaster::WriteToFile(SaveFile(), Player().ToJson().Dump());
+    }
+}
+
+void GameMgr::GetNetState(Handler<bool> onResult) {
+    if (onResult) {
+        mCurrentNetCall = std::move(onResult);
+    }
+    if (!Network::IsReachable()) {
+        ReportNetState(false);
+        return;
+    }
+    Log::Info("ping.......................0");
+    Network::Send({.url = AppConst::SimulateVersionDefaultAddr()}, this, [this](const HttpResponse& response) {
+        Log::Info("ping.......................1");
+        if (response.Ok()) {
+            Log::Info("ping.......................3");
+        } else {
+            Log::Info("ping.......................2  {}", response.error);
+        }
+        ReportNetState(response.Ok());
+    });
+}
+
+void GameMgr::ReportNetState(bool reachable) {
+    SimpleHttp::SetNetFlag(reachable);
+    const Handler<bool> receiver = mCurrentNetCall; // it may replace itself
+    receiver(reachable);
+}
+
+void GameMgr::GetNest() {
+    if (!mTimerNetState) {
+        mTimerNetState = CreateTimer("net");
+    }
+    mTimerNetState->StartCountTime(kReprobeSeconds, {}, {this, &GameMgr::GetNest}, false);
+    GetNetState();
+}
+
+Ref<Timer> GameMgr::CreateTimer(std::string_view /*name*/) {
+    return SceneObject::Create("timer")->AddComponent<Timer>();
+}
+
+void GameMgr::onReceive(int messageId, const std::string& /*content*/) {
+    if (messageId == NetMsg::NET_MSG_LOGIN) {
+        NetMgr::Instance()->SendNetMessage(fmt::format("'m':{}", NetMsg::NET_MSG_PLAYERINFO));
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "framework/Singletons.h"
+
+#include <cstdint>
+
+namespace Game {
+
+class Timer;
+
+/// The application object: it starts the game, saves the record, and probes the connection now and then.
+class GameMgr : public LegacyComponentSingleton<GameMgr> {
+public:
+    /// Binds the host, loads the tables, and reads or creates the save; `CanEnterGame` tells when that is done.
+    /// A damaged table ends the run with `World::Fail` and leaves the save as it is.
+    void StartGame();
+
+    /// Does nothing before `CanEnterGame`, or once the run has failed.
+    void SaveGameData();
+    void Save() { SaveGameData(); }
+
+    /// Probes the connection and sets `SimpleHttp::NetFlag`. A handler is kept, and also gets the results of
+    /// later probes, until another replaces it or its owner is gone.
+    void GetNetState(Handler<bool> onResult = {});
+
+    /// Probes now, and again whenever its timer runs out.
+    void GetNest();
+
+    static Ref<Timer> CreateTimer(std::string_view name);
+
+    /// A reply handler for the game server: answers the login by asking for the player's data.
+    void onReceive(int messageId, const std::string& content);
+
+    void OnAppPause(bool /*paused*/) override { SaveGameData(); }
+    void OnAppQuit() override { SaveGameData(); }
+
+    bool CanEnterGame = false; ///< The player's record is ready.
+    bool IsFirstEnterGame = true;
+    std::int64_t LoginGameTime = 0; ///< Local ticks.
+
+private:
+    void ReadSave(const std::string& file);
+    void CreateSave();
+    void ReportNetState(bool reachable);
+
+    Ref<Timer> mTimerNetState;
+    Handler<bool> mCurrentNetCall;
+};
+
+} // namespace Game
