@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/LevelInfo.h"
-#include "framework/Singletons.h"
+#include "framework/Singleton.h"
 
 #include <map>
 

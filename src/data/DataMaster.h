@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
-#include "framework/Singletons.h"
+#include "framework/Singleton.h"
 
 #include <filesystem>
 #include <future>

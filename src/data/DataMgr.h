@@ -4,7 +4,7 @@
 #include "data/tables/GlobaInfo.h"
 #include "data/tables/LevelSetInfo.h"
 #include "data/tables/WordInfo.h"
-#include "framework/Singletons.h"
+#include "framework/Singleton.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/JsonFields.h"
-#include "framework/startup/AppConst.h"
+#include "framework/AppConst.h"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "framework/messages/EventMsgHelper.h"
 #include "framework/startup/GameMgr.h"
-#include "framework/time/Timer.h"
+#include "framework/loop/Timer.h"
 #include "services/network/SimpleHttp.h"
 
 #include <numeric>

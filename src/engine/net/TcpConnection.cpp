@@ -66,7 +66,7 @@ private:
         m_Socket.set_option(tcp::no_delay(true), error);
         m_Connected = true;
         ReadNext();
-        m_Handlers.connected();
+        Enqueue(m_Handlers.connected());
     }
 
     void ReadNext() {

@@ -13,7 +13,8 @@ namespace engine {
 class TcpConnection {
 public:
     struct Handlers {
-        std::function<void()> connected;
+        /// Returns the first bytes to send, if any.
+        std::function<std::string()> connected;
         std::function<void(const std::string& error)> connectFailed;
         /// The bytes of one read. If this throws, the connection ends with that error.
         std::function<void(std::string_view bytes)> received;

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/net/Network.h"
 #include "framework/messages/EventMsgHelper.h"
-#include "framework/time/Timer.h"
+#include "framework/loop/Timer.h"
 #include "services/analytics/StatisticsHelper.h"
 #include "services/bridge/SDKManager.h"
 #include "services/network/SimpleHttp.h"
@@ -19,8 +19,8 @@ namespace {
 constexpr float kFirstReprobeSeconds = 30;
 constexpr float kReprobeSeconds = 90;
 
-std::filesystem::path SaveFile() {
-    return AppConst::DataPath() / AppConst::PersistentDataFileName;
+std::string SaveFile() {
+    return AppConst::DataPath().append(AppConst::PersistentDataFileName);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "framework/Singletons.h"
+#include "framework/Singleton.h"
 
 #include <cstdint>
 
