@@ -46,7 +46,8 @@ void DataMaster::OnFrame() {
         return;
     }
     // A headless run waits, so that the text arrives in the same frame every time.
-    const bool arrived = mReadQueue.front().data.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const bool arrived =
+        mReadQueue.front().data.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (!arrived && !World::Options().headless) {
         return;
     }

@@ -25,8 +25,9 @@ public:
     /// Null, and logged, for a missing file. Throws `AssetError` for one that is not JSON.
     static Json resourcesLoad(const std::string& path, int scrambleFlag);
 
-    /// Scrambles the text and replaces the file with it, in the background and in order. Whatever happens, the
-    /// file holds either the old content or the new; a failure is logged. Throws if there is nothing to write.
+    /// Scrambles the text and replaces the file with it, in the background and in order. Whatever happens,
+    /// the file holds either the old content or the new; a failure is logged. Throws if there is nothing to
+    /// write.
     static void WriteToFile(const std::filesystem::path& path, std::string bytes);
 
     static std::string Nuke(std::string bytes);

@@ -25,7 +25,8 @@ BallInfo BallFromJson(const Json& json) {
 }
 
 bool IsSound(const BallInfo& ball) {
-    return ball.ballId >= kCueBallId && ball.ballId <= kLastBallId && ball.ballType == BallType::BallID_To_BallType(ball.ballId) &&
+    return ball.ballId >= kCueBallId && ball.ballId <= kLastBallId &&
+           ball.ballType == BallType::BallID_To_BallType(ball.ballId) &&
            std::abs(ball.posX) <= kTableHalfLength && std::abs(ball.posZ) <= kTableHalfWidth;
 }
 
@@ -45,10 +46,8 @@ bool LevelInfo::IsPlayable() const {
 Json LevelInfo::ToJson() const {
     Json::Array items;
     for (const BallInfo& ball : balls) {
-        items.emplace_back(Json::Members{{"ballType", ball.ballType},
-                                         {"ballId", ball.ballId},
-                                         {"posX", ball.posX},
-                                         {"posZ", ball.posZ}});
+        items.emplace_back(Json::Members{
+            {"ballType", ball.ballType}, {"ballId", ball.ballId}, {"posX", ball.posX}, {"posZ", ball.posZ}});
     }
     return Json::Members{{"id", id},           {"balls", items},         {"CueRound", CueRound},
                          {"Cuetime", Cuetime}, {"CueNumber", CueNumber}, {"CueScore", CueScore}};

@@ -16,15 +16,17 @@ public:
     using CoinPack = std::array<float, 4>;
 
     int PlayerEnergyMax() const { return mPlayerEnergyMax.Value(); } ///< Also the energy at the start.
-    int PlayerTltTime() const { return mPlayerTltTime.Value(); } ///< Seconds until a point of energy comes back.
-    int PlayerAdGold() const { return mPlayerAdGold.Value(); } ///< Coins for a video.
+    int PlayerTltTime() const {
+        return mPlayerTltTime.Value();
+    } ///< Seconds until a point of energy comes back.
+    int PlayerAdGold() const { return mPlayerAdGold.Value(); }       ///< Coins for a video.
     int PlayerPlayerGrl() const { return mPlayerPlayerGrl.Value(); } ///< Coin price of the energy pack.
-    int PlayerJbgmtl() const { return mPlayerJbgmtl.Value(); } ///< Energy in the pack for coins.
-    int PlayerIaptl() const { return mPlayerIaptl.Value(); } ///< Energy in the pack for money.
-    int PlayerGfu() const { return mPlayerGfu.Value(); } ///< Coin price of taking back a shot.
-    int PlayerRelive() const { return mPlayerRelive.Value(); } ///< Coin price of a relive.
-    int PlayerRtime() const { return mPlayerRtime.Value(); } ///< Seconds that a relive adds.
-    int PlayerRnum() const { return mPlayerRnum.Value(); } ///< Misses that a relive adds.
+    int PlayerJbgmtl() const { return mPlayerJbgmtl.Value(); }       ///< Energy in the pack for coins.
+    int PlayerIaptl() const { return mPlayerIaptl.Value(); }         ///< Energy in the pack for money.
+    int PlayerGfu() const { return mPlayerGfu.Value(); }             ///< Coin price of taking back a shot.
+    int PlayerRelive() const { return mPlayerRelive.Value(); }       ///< Coin price of a relive.
+    int PlayerRtime() const { return mPlayerRtime.Value(); }         ///< Seconds that a relive adds.
+    int PlayerRnum() const { return mPlayerRnum.Value(); }           ///< Misses that a relive adds.
 
     /// Money price of the energy pack.
     float PlayerAdTl() const { return mPlayerAdTl * AppConst::MemeryFloatDisturb; }

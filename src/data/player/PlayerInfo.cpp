@@ -5,9 +5,9 @@
 #include "data/LocalTicks.h"
 #include "engine/core/Device.h"
 #include "engine/core/Random.h"
+#include "framework/loop/Timer.h"
 #include "framework/messages/EventMsgHelper.h"
 #include "framework/startup/GameMgr.h"
-#include "framework/loop/Timer.h"
 #include "services/network/SimpleHttp.h"
 
 #include <numeric>
@@ -109,8 +109,10 @@ void PlayerInfo::SetPlayerHeadMsg(const std::string& portraitId) {
 
 void PlayerInfo::SetGameLanguage(int language) {
     if (language > 0 && language != mGameLanguage) {
-        const bool isChinese = language == Device::kChineseSimplified || language == Device::kChineseTraditional;
-        mGameLanguage = DataMgr::Instance()->GameWordInfo().ChangeLanguage(isChinese ? Device::kChinese : language);
+        const bool isChinese =
+            language == Device::kChineseSimplified || language == Device::kChineseTraditional;
+        mGameLanguage =
+            DataMgr::Instance()->GameWordInfo().ChangeLanguage(isChinese ? Device::kChinese : language);
     }
     Save();
 }
@@ -163,21 +165,22 @@ int PlayerInfo::CheckStarStage(const LevelSetInfoDetail& settings, int score) {
     return score >= settings.LevelStar2Point() ? 2 : 1;
 }
 
-void PlayerInfo::onLevelComplete(const LevelEndInfo& result) {
+void PlayerInfo::RecordLevelResult(bool isWin, int score) {
     if (GlobalData::Get().playMode != GameMode::PlayAlone) {
         return;
     }
     mPlayerSaveLevelInfo.balls.clear();
     mIsCompleteLv = true;
     IsExistContinueLv = false;
-    if (result.isWin) {
-        RecordWin(DataMgr::Instance()->GameLevelInfo().value().id, result.Score);
+    if (isWin) {
+        RecordWin(DataMgr::Instance()->GameLevelInfo().value().id, score);
     }
     Save();
 }
 
 void PlayerInfo::RecordWin(int levelId, int score) {
-    const LevelSetInfoDetail* settings = DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(levelId);
+    const LevelSetInfoDetail* settings =
+        DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(levelId);
     const int stars = settings != nullptr ? CheckStarStage(*settings, score) : 1;
     const bool isNew = std::ranges::count(mPlayerPassInfo, levelId, &PlayerPassInfo::PassLvID) == 0;
     SetPlayerPassLvMax(std::max(PlayerPassLvMax(), levelId));

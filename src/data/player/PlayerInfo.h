@@ -22,8 +22,9 @@ struct UpdateMsg {
     static constexpr int UPDATE_MSG_PLAYERHEAD = 5004; ///< With the portrait's id, a std::string.
 };
 
-/// The player's record; `Player()` in DataMgr.h gives the one of this run. Changing the coins, the energy, the
-/// portrait or the language saves it. The plain fields that it inherits are saved along with the next change.
+/// The player's record; `Player()` in DataMgr.h gives the one of this run. Changing the coins, the energy,
+/// the portrait or the language saves it. The plain fields that it inherits are saved along with the next
+/// change.
 class PlayerInfo : public Object, public PlayerConfig, public PlayerSave {
 public:
     /// Coins, energy and counters stop here, so that adding to them cannot overflow.
@@ -33,8 +34,8 @@ public:
     int PlayerHealth() const { return MaskedInt::Unmask(mPlayerHealth).value_or(0); }
     void SetPlayerHealth(int coins);
 
-    /// One point more than the maximum is held at the maximum, but bought energy may exceed it. While there is
-    /// less, a timer brings it back.
+    /// One point more than the maximum is held at the maximum, but bought energy may exceed it. While there
+    /// is less, a timer brings it back.
     int PlayerEnergy() const { return MaskedInt::Unmask(mPlayerEnergy).value_or(0); }
     void SetPlayerEnergy(int energy);
 
@@ -86,6 +87,8 @@ public:
     /// Takes over the save file's text, or restores the record from the backups if it is damaged.
     void onReceive(int kind, const std::string& text);
 
+    /// Ends the arcade level being played; in the other modes it does nothing.
+    void RecordLevelResult(bool isWin, int score);
     void onLevelComplete(const LevelEndInfo& result);
     void onGameSaveProgress(const LevelInfo& progress);
 

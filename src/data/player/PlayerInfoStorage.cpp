@@ -56,8 +56,10 @@ std::optional<PlayerSave> ReadSave(const std::string& text) {
 
 bool CanBeContinued(const LevelInfo& level) {
     const auto isModest = [](int number) { return number > -1'000'000 && number < 1'000'000; };
-    return level.IsPlayable() && DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(level.id) != nullptr &&
-           std::ranges::all_of(std::array{level.CueRound, level.Cuetime, level.CueNumber, level.CueScore}, isModest);
+    return level.IsPlayable() &&
+           DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(level.id) != nullptr &&
+           std::ranges::all_of(std::array{level.CueRound, level.Cuetime, level.CueNumber, level.CueScore},
+                               isModest);
 }
 
 std::optional<LevelInfo> TableProgress() {
@@ -82,7 +84,8 @@ bool PlayerInfo::SerializableSavePlayerInfo() {
         }
     }
     mPlayerOffLineTime = LocalTicks::Now();
-    PlayerLogicCountSum = Json(Json::Members(mPlayerLogicCountSumDict.begin(), mPlayerLogicCountSumDict.end())).Dump();
+    PlayerLogicCountSum =
+        Json(Json::Members(mPlayerLogicCountSumDict.begin(), mPlayerLogicCountSumDict.end())).Dump();
     WriteBackups();
     return true;
 }

@@ -30,7 +30,8 @@ std::string PortraitID_To_SpriteName(std::string_view id) {
 }
 
 std::string GetRandomPortraitSpriteName() {
-    return PortraitID_To_SpriteName(SP_PORTRAITS_ID.at(Random::Range(0, static_cast<int>(SP_PORTRAITS_ID.size()))));
+    return PortraitID_To_SpriteName(
+        SP_PORTRAITS_ID.at(Random::Range(0, static_cast<int>(SP_PORTRAITS_ID.size()))));
 }
 
 std::string GetRandomPlayerName() {

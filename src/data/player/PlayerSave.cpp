@@ -59,7 +59,8 @@ void ReadField(const Json& record, std::string_view key, LevelInfo& level) {
 
 void ReadField(const Json& record, std::string_view key, std::vector<PlayerPassInfo>& passes) {
     for (const Json& item : JsonFields::Items(record, key)) {
-        passes.push_back({JsonFields::Number<int>(item, "PassLvID"), JsonFields::Number<int>(item, "PassLvStar")});
+        passes.push_back(
+            {JsonFields::Number<int>(item, "PassLvID"), JsonFields::Number<int>(item, "PassLvStar")});
     }
 }
 

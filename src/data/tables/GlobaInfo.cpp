@@ -23,7 +23,9 @@ void GlobaInfo::InitGlobalInfo(const Json& tree, WordInfo& words) {
             AddRow(mGameGlobal, id, text);
         } else {
             const std::string key = std::to_string(id);
-            words.AddLanguage(DataMaster::resourcesLoad(std::string(WordInfo::kFolder) + key, DataMaster::kPlain), text, key);
+            words.AddLanguage(
+                DataMaster::resourcesLoad(std::string(WordInfo::kFolder) + key, DataMaster::kPlain), text,
+                key);
         }
     });
 }

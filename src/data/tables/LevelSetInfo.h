@@ -15,8 +15,8 @@ public:
 
     int LevelID() const { return mLevelID.Value(); }
     int LevelStage() const { return mLevelStage.Value(); }
-    int LevelType() const { return mLevelType.Value(); } ///< `kShotLimited` or `kTimeLimited`.
-    int LevelCueMax() const { return mLevelCueMax.Value(); } ///< Misses allowed.
+    int LevelType() const { return mLevelType.Value(); }       ///< `kShotLimited` or `kTimeLimited`.
+    int LevelCueMax() const { return mLevelCueMax.Value(); }   ///< Misses allowed.
     int LevelTimeMax() const { return mLevelTimeMax.Value(); } ///< Seconds allowed.
     int LevelStar1Point() const { return mLevelStar1Point.Value(); }
     int LevelStar2Point() const { return mLevelStar2Point.Value(); }

@@ -27,13 +27,15 @@ public:
     void Post(std::function<void()> work) { asio::post(m_Context, std::move(work)); }
 
     void Start(const std::string& host, std::uint16_t port) {
-        m_Resolver.async_resolve(host, std::to_string(port), [this](std::error_code error, const auto& found) {
-            if (error || m_Closed) {
-                OnConnect(error);
-                return;
-            }
-            asio::async_connect(m_Socket, found, [this](std::error_code failure, auto&&) { OnConnect(failure); });
-        });
+        m_Resolver.async_resolve(
+            host, std::to_string(port), [this](std::error_code error, const auto& found) {
+                if (error || m_Closed) {
+                    OnConnect(error);
+                    return;
+                }
+                asio::async_connect(m_Socket, found,
+                                    [this](std::error_code failure, auto&&) { OnConnect(failure); });
+            });
         m_Thread = std::jthread([this] { m_Context.run(); });
     }
 
@@ -91,16 +93,17 @@ private:
                 End("the peer takes no data");
             }
         });
-        asio::async_write(m_Socket, asio::buffer(m_Outbox.front()), [this](std::error_code error, std::size_t) {
-            m_WriteTimer.cancel();
-            m_Outbox.pop_front();
-            if (error && !m_Closed) {
-                m_Handlers.writeFailed(error.message());
-            }
-            if (!m_Outbox.empty()) {
-                WriteNext();
-            }
-        });
+        asio::async_write(m_Socket, asio::buffer(m_Outbox.front()),
+                          [this](std::error_code error, std::size_t) {
+                              m_WriteTimer.cancel();
+                              m_Outbox.pop_front();
+                              if (error && !m_Closed) {
+                                  m_Handlers.writeFailed(error.message());
+                              }
+                              if (!m_Outbox.empty()) {
+                                  WriteNext();
+                              }
+                          });
     }
 
     void End(const std::string& error) {

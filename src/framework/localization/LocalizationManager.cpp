@@ -9,14 +9,16 @@ namespace Game {
 std::string LocalizationManager::GetWordMsgByID(int textId) {
     constexpr std::string_view kStoredBreak = "\\n";
     std::string word = DataMgr::Instance()->GameWordInfo().GetWordMsgByID(textId);
-    for (std::size_t at = word.find(kStoredBreak); at != std::string::npos; at = word.find(kStoredBreak, at)) {
-        word.replace(at, kStoredBreak.size(), "\n");
+    for (std::size_t at = word.find(kStoredBreak); at != std::string::npos;
+         at = word.find(kStoredBreak, at)) {
+        word.replace(at, kStoredBreak.size(), 1, '\n');
     }
     return word;
 }
 
 bool LocalizationManager::ChangeLanguage(int languageId) {
-    if (languageId == Player().GameLanguage() || !DataMgr::Instance()->GameWordInfo().HasLanguage(languageId)) {
+    if (languageId == Player().GameLanguage() ||
+        !DataMgr::Instance()->GameWordInfo().HasLanguage(languageId)) {
         return false;
     }
     Player().SetGameLanguage(languageId);

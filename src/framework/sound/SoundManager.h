@@ -15,7 +15,8 @@ public:
     /// A clip, or the name of one.
     struct Sound {
         Sound(Ref<AudioClip> given) : clip(std::move(given)) {}
-        Sound(const std::convertible_to<std::string_view> auto& name) : clip(Instance()->GetAudioClip(name)) {}
+        Sound(const std::convertible_to<std::string_view> auto& name)
+            : clip(Instance()->GetAudioClip(name)) {}
 
         Ref<AudioClip> clip;
     };

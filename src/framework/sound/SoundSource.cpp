@@ -35,7 +35,9 @@ public:
     void SetVolume(float volume) override { m_Source->SetVolume(volume); }
     bool Loop() const override { return m_Source->loop; }
     void SetLoop(bool loop) override { m_Source->loop = loop; }
-    void Play(std::string_view soundName) override { Play(SoundManager::Instance()->GetAudioClip(soundName)); }
+    void Play(std::string_view soundName) override {
+        Play(SoundManager::Instance()->GetAudioClip(soundName));
+    }
     void Stop() override { m_Source->Stop(); }
     void Release() override { m_Pool.RemoveSoundPlayer(*this); }
 
@@ -162,7 +164,8 @@ Ref<ISoundPlayer> SoundSource::CreateSoundPlayer(std::string name) {
     if (!source) {
         return nullptr;
     }
-    return m_SoundPlayerList.emplace_back(std::make_unique<SoundPlayer>(source, *this, std::move(name))).get();
+    return m_SoundPlayerList.emplace_back(std::make_unique<SoundPlayer>(source, *this, std::move(name)))
+        .get();
 }
 
 void SoundSource::StopAndReleaseSoundPlayer(std::string_view name) {
@@ -173,7 +176,8 @@ void SoundSource::StopAndReleaseSoundPlayer(std::string_view name) {
 }
 
 void SoundSource::RemoveSoundPlayer(const SoundPlayer& player) {
-    const auto held = std::ranges::find_if(m_SoundPlayerList, [&](const auto& each) { return each.get() == &player; });
+    const auto held =
+        std::ranges::find_if(m_SoundPlayerList, [&](const auto& each) { return each.get() == &player; });
     if (held != m_SoundPlayerList.end()) {
         (*held)->Stop();
         Retire(std::move(*held));

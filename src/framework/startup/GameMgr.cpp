@@ -6,8 +6,8 @@
 #include "engine/core/Assets.h"
 #include "engine/core/World.h"
 #include "engine/net/Network.h"
-#include "framework/messages/EventMsgHelper.h"
 #include "framework/loop/Timer.h"
+#include "framework/messages/EventMsgHelper.h"
 #include "services/analytics/StatisticsHelper.h"
 #include "services/bridge/SDKManager.h"
 #include "services/network/SimpleHttp.h"
@@ -82,15 +82,16 @@ void GameMgr::GetNetState(Handler<bool> onResult) {
         return;
     }
     Log::Info("ping.......................0");
-    Network::Send({.url = AppConst::SimulateVersionDefaultAddr()}, this, [this](const HttpResponse& response) {
-        Log::Info("ping.......................1");
-        if (response.Ok()) {
-            Log::Info("ping.......................3");
-        } else {
-            Log::Info("ping.......................2  {}", response.error);
-        }
-        ReportNetState(response.Ok());
-    });
+    Network::Send({.url = AppConst::SimulateVersionDefaultAddr()}, this,
+                  [this](const HttpResponse& response) {
+                      Log::Info("ping.......................1");
+                      if (response.Ok()) {
+                          Log::Info("ping.......................3");
+                      } else {
+                          Log::Info("ping.......................2  {}", response.error);
+                      }
+                      ReportNetState(response.Ok());
+                  });
 }
 
 void GameMgr::ReportNetState(bool reachable) {

@@ -12,8 +12,8 @@ class Timer;
 /// The application object: it starts the game, saves the record, and probes the connection now and then.
 class GameMgr : public LegacyComponentSingleton<GameMgr> {
 public:
-    /// Binds the host, loads the tables, and reads or creates the save; `CanEnterGame` tells when that is done.
-    /// A damaged table ends the run with `World::Fail` and leaves the save as it is.
+    /// Binds the host, loads the tables, and reads or creates the save; `CanEnterGame` tells when that is
+    /// done. A damaged table ends the run with `World::Fail` and leaves the save as it is.
     void StartGame();
 
     /// Does nothing before `CanEnterGame`, or once the run has failed.

@@ -48,7 +48,8 @@ void AdvertisementListener::StartCooldown(std::int64_t seconds) {
 }
 
 void AdvertisementListener::RefreshFreeCoinCooldownTimer() {
-    onFreeCoinVideoCooldownChanged(std::max(0.0F, m_VideoCooldownTimer->GetRemainTime()), IsFreeCoinVideoReady());
+    onFreeCoinVideoCooldownChanged(std::max(0.0F, m_VideoCooldownTimer->GetRemainTime()),
+                                   IsFreeCoinVideoReady());
 }
 
 void AdvertisementListener::OnCooldownSecond(float secondsLeft) {

@@ -24,8 +24,8 @@ std::string Level(int levelId) {
 } // namespace
 
 std::string_view ModeEnterName(ModeEnterType type) {
-    return Pick(static_cast<int>(type),
-                {"mode_select", "mode_arcade", "mode_vs_ai", "play_vs_ai", "mode_vs_player", "play_vs_player"});
+    return Pick(static_cast<int>(type), {"mode_select", "mode_arcade", "mode_vs_ai", "play_vs_ai",
+                                         "mode_vs_player", "play_vs_player"});
 }
 
 void SendGetStar(int levelId, int starCount) {

@@ -22,7 +22,8 @@ struct Listener : Object {
     void OnGameEnd(const MessageEvent& message) {
         const auto& end = dynamic_cast<const EGameEndMsg&>(message);
         if (end.gameMode == GameMode::PlayAlone && !end.isWin && !end.hasRelived) {
-            SendLevelLose(end.levelId, static_cast<int>(std::ranges::count_if(end.remainBallsId, IsArcadeTarget)));
+            SendLevelLose(end.levelId,
+                          static_cast<int>(std::ranges::count_if(end.remainBallsId, IsArcadeTarget)));
         } else if (end.gameMode == GameMode::PlayWithAI) {
             Count(ModeEnterType::play_vs_ai);
         } else if (end.gameMode == GameMode::PlayWithPlayer) {

@@ -55,7 +55,8 @@ std::string SDKManager::GetTargetAndroidVersion() const {
     return Call<std::string>("GetOSVersion");
 }
 
-void SDKManager::SendEMail(const std::string& target, const std::string& title, const std::string& content) const {
+void SDKManager::SendEMail(const std::string& target, const std::string& title,
+                           const std::string& content) const {
     Call("SendAndroidEMail", {target, title, content});
 }
 
@@ -105,12 +106,13 @@ bool SDKManager::ShowRewardVideo() const {
 }
 
 bool SDKManager::ShowOrHideBannerAD(bool show, SDKTargetLayout position) const {
-    return ShowOrHide({"BannerAD", "IsBannerSuc", "ShowBottomADBannar", "HiddenBottomADBannar"}, show, position);
+    return ShowOrHide({"BannerAD", "IsBannerSuc", "ShowBottomADBannar", "HiddenBottomADBannar"}, show,
+                      position);
 }
 
 bool SDKManager::ShowOrHideBNativeBannerAD(bool show, SDKTargetLayout position) const {
-    return ShowOrHide({"NativeBannerAD", "IsNativeBannerSuc", "ShowNativeADBannar", "HiddenNativeADBannar"}, show,
-                      position);
+    return ShowOrHide({"NativeBannerAD", "IsNativeBannerSuc", "ShowNativeADBannar", "HiddenNativeADBannar"},
+                      show, position);
 }
 
 void SDKManager::HiddenAllAds() const {

@@ -29,7 +29,8 @@ public:
     void TurnToRate() const;
     void SendAnalyticsEvent(std::string_view eventName, const AnalyticsPairs& pairs) const;
 
-    /// Showing an advert gives false if none is loaded. An interstitial pauses the application while it shows.
+    /// Showing an advert gives false if none is loaded. An interstitial pauses the application while it
+    /// shows.
     bool IsCanShowInterstitialAD() const;
     bool ShowInterstitialAD() const;
     bool IsCanPlayVideo() const;

@@ -4,8 +4,8 @@
 
 namespace Game {
 
-/// Makes the online-style match depend on a connection: it is lost when a probe fails, or when the application
-/// stays in the background too long. In the other modes this does nothing.
+/// Makes the online-style match depend on a connection: it is lost when a probe fails, or when the
+/// application stays in the background too long. In the other modes this does nothing.
 class GameNetworkChecker final : public EngineComponent {
 public:
     enum class CheckState { None, Checking, Connect, LostConnect };

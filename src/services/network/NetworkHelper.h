@@ -16,7 +16,8 @@ inline bool CheckNet() {
     return NetFlag();
 }
 
-/// Starts a probe. The handler also gets the results of later ones, until it is replaced or its owner is gone.
+/// Starts a probe. The handler also gets the results of later ones, until it is replaced or its owner is
+/// gone.
 inline void CheckNetAsync(Handler<bool> onResult) {
     GameMgr::Instance()->GetNetState(std::move(onResult));
 }

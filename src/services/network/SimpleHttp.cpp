@@ -64,7 +64,8 @@ void ReportError(const std::string& message, const std::string& trace) {
 
 void SendBugLog(const std::string& url, const std::string& bug, const std::string& uid) {
     const std::size_t check = Utf16Length(bug) + Utf16Length(uid) + kCheckAddend;
-    HttpResultMessage(fmt::format("{}?bug={}&uid={}&flag={}", url, PercentEncode(bug), PercentEncode(uid), check));
+    HttpResultMessage(
+        fmt::format("{}?bug={}&uid={}&flag={}", url, PercentEncode(bug), PercentEncode(uid), check));
 }
 
 void HttpResultMessage(const std::string& url) {

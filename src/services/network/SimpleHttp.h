@@ -20,8 +20,8 @@ void ReportError(const std::string& message, const std::string& trace);
 void SendBugLog(const std::string& url, const std::string& bug, const std::string& uid);
 void HttpResultMessage(const std::string& url);
 
-/// Probes `url`, and the default address if that fails, and sets `NetFlag`. The first blocks for at most 0.4 s.
-/// The second answers on the main thread; a `flag` of 1 says that `url` is already the second try.
+/// Probes `url`, and the default address if that fails, and sets `NetFlag`. The first blocks for at most 0.4
+/// s. The second answers on the main thread; a `flag` of 1 says that `url` is already the second try.
 bool GetWebStatusSyn(const std::string& url);
 void GetWebStatusAsyn(engine::Handler<bool> callback, const std::string& url, int flag = 0);
 

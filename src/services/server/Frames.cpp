@@ -34,7 +34,8 @@ std::uint32_t ReverseBytes(std::uint32_t value) {
 std::string EncodeFrame(std::string_view body) {
     ByteBuffer frame;
     frame.WriteBytes(kMarker);
-    for (const std::uint32_t word : {kVersion, static_cast<std::uint32_t>(body.size()) + kWordSize, kCommand}) {
+    for (const std::uint32_t word :
+         {kVersion, static_cast<std::uint32_t>(body.size()) + kWordSize, kCommand}) {
         frame.WriteInt(static_cast<std::int32_t>(ReverseBytes(word)));
     }
     frame.WriteBytes(body);

@@ -19,7 +19,8 @@ class FrameReader {
 public:
     static constexpr std::uint32_t kMaxLength = 1U << 20;
 
-    /// Calls `onBody` for each frame that these bytes complete. Throws on a length below 4 or above the limit.
+    /// Calls `onBody` for each frame that these bytes complete. Throws on a length below 4 or above the
+    /// limit.
     void OnReceive(std::string_view bytes, const std::function<void(std::string_view)>& onBody);
 
 private:

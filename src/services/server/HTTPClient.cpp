@@ -55,8 +55,9 @@ void HTTPClient::GetServerTime(Action onLoggedIn) {
 
 void HTTPClient::loginHttpServer(const std::string& username, const std::string& /*password*/) {
     Note("登录Http服务器:  user: " + username);
-    const std::string members = fmt::format("'m':1, 'username':{}, 'token':'', 'pt':0, 'rt':1, 'flag':'ofgxni'",
-                                            FormSafe(Protocol::Quoted(username)));
+    const std::string members =
+        fmt::format("'m':1, 'username':{}, 'token':'', 'pt':0, 'rt':1, 'flag':'ofgxni'",
+                    FormSafe(Protocol::Quoted(username)));
     const auto take = [](const Json& reply) { AppConst::Get().UserID = JsonFields::Text(reply, "uid"); };
     if (Ask("登录Http服务器", members, take)) {
         HttpGetServerList();
@@ -84,12 +85,14 @@ void HTTPClient::GetSelectServerToken() {
             JsonFields::Refuse("ts");
         }
     };
-    if (Ask("获取Token信息", fmt::format("'m':2, 'sid': {}", AppConst::Get().SelectServerID), take) && mCallBakc) {
+    if (Ask("获取Token信息", fmt::format("'m':2, 'sid': {}", AppConst::Get().SelectServerID), take) &&
+        mCallBakc) {
         mCallBakc();
     }
 }
 
-bool HTTPClient::Ask(std::string_view step, const std::string& members, const std::function<void(const Json&)>& take) {
+bool HTTPClient::Ask(std::string_view step, const std::string& members,
+                     const std::function<void(const Json&)>& take) {
     const std::string text = HttpResultMessage(AppConst::HttpAddress() + "/msg", "p={" + members + "}");
     Note(fmt::format("{}内容: {}", step, Protocol::Redacted(text)));
     bool succeeded = false;
@@ -109,7 +112,8 @@ bool HTTPClient::Ask(std::string_view step, const std::string& members, const st
 std::string HTTPClient::HttpResultMessage(const std::string& url, const std::string& putData) {
     HttpResponse response{.error = "no network"};
     if (Network::IsReachable()) {
-        response = Fetch({.url = url, .method = HttpRequest::Method::Post, .body = putData, .cookies = mCookies});
+        response =
+            Fetch({.url = url, .method = HttpRequest::Method::Post, .body = putData, .cookies = mCookies});
     }
     if (!response.Ok()) {
         throw std::runtime_error(fmt::format("{}: {}", url, response.error));

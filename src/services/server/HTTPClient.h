@@ -5,9 +5,9 @@
 
 namespace Game {
 
-/// The game server's login chain: its time, a user id, a server, and that server's address and token. Each step
-/// blocks, stores its findings in `AppConst` and calls the next. A step that is refused, or whose reply is
-/// malformed, is logged and ends the chain; a request that fails altogether throws.
+/// The game server's login chain: its time, a user id, a server, and that server's address and token. Each
+/// step blocks, stores its findings in `AppConst` and calls the next. A step that is refused, or whose reply
+/// is malformed, is logged and ends the chain; a request that fails altogether throws.
 class HTTPClient {
 public:
     /// Starts the chain, unless the server's time is known already. `onLoggedIn` follows the last step.
@@ -27,7 +27,8 @@ public:
 
 private:
     /// Sends `members`, lets `take` read a successful reply, and logs it all under `step`.
-    bool Ask(std::string_view step, const std::string& members, const std::function<void(const engine::Json&)>& take);
+    bool Ask(std::string_view step, const std::string& members,
+             const std::function<void(const engine::Json&)>& take);
 
     std::vector<std::string> mCookies;
     engine::Action mCallBakc;

@@ -20,7 +20,8 @@ std::string MessageFrame(std::string_view content) {
 std::string Greeting() {
     const AppConst& session = AppConst::Get();
     return MessageFrame(fmt::format("'m':{}, 'uid':{}, 'lk':{}", NetMsg::NET_MSG_LOGIN,
-                                    Protocol::Quoted(session.UserID), Protocol::Quoted(session.SocketServerToken)));
+                                    Protocol::Quoted(session.UserID),
+                                    Protocol::Quoted(session.SocketServerToken)));
 }
 
 void OnDisconnected(DisType why, std::string_view message) {
@@ -51,13 +52,14 @@ void SocketClient::ConnectServer(const std::string& host, std::uint16_t port) {
     const auto reassemble = [this](std::string_view bytes) {
         mFrames.OnReceive(bytes, [this](std::string_view body) { dealNetMessage(body); });
     };
-    client.emplace(MAX_READ, TcpConnection::Handlers{
-        .connected = greet,
-        .connectFailed = [](const std::string& error) { Log::Error("{}", error); },
-        .received = reassemble,
-        .writeFailed = [](const std::string& error) { Log::Error("OnWrite--->>>{}", error); },
-        .ended = &OnEnded,
-    });
+    client.emplace(MAX_READ,
+                   TcpConnection::Handlers{
+                       .connected = greet,
+                       .connectFailed = [](const std::string& error) { Log::Error("{}", error); },
+                       .received = reassemble,
+                       .writeFailed = [](const std::string& error) { Log::Error("OnWrite--->>>{}", error); },
+                       .ended = &OnEnded,
+                   });
     client->Connect(host, port);
 }
 

@@ -30,7 +30,8 @@ public:
     void ConnectServer(const std::string& host, std::uint16_t port);
     void Close();
 
-    /// `content` is a list of members, such as 'm':10. While there is no connection it is dropped with an error.
+    /// `content` is a list of members, such as 'm':10. While there is no connection it is dropped with an
+    /// error.
     void SendMessage(std::string_view content);
     void SessionSend(std::string bytes);
 
