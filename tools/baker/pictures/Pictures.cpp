@@ -32,7 +32,7 @@ void AddAtlases(Bakery& bakery, const std::vector<Path>& shared) {
     };
     std::map<Path, Folder> folders;
     std::map<std::string, Path> sourceOfSprite;
-    for (const Path& source : bakery.Find("UI/Atlas", ".svg")) {
+    for (const Path& source : bakery.Find("UI", ".svg")) {
         Folder& folder = folders[source.parent_path()];
         folder.sources.push_back(source);
         for (Drawing& drawing : ReadDrawings(source, shared)) {

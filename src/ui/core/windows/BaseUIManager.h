@@ -43,6 +43,7 @@ protected:
     virtual Ref<SceneObject> LoadPrefab(std::string_view path);
 
     Ref<BaseWindow> FindWindow(const std::type_info& type) const;
+    bool IsBusy(const std::type_info& type) const;
     bool IsInShownSet(const std::type_info& type) const;
     Ref<BaseWindow> GetWindow(const WindowClass& windowClass, bool autoCreateIfNotExist,
                               bool autoShowIfNotShown);
@@ -55,7 +56,6 @@ protected:
 private:
     using Windows = std::vector<Ref<BaseWindow>>;
 
-    bool IsBusy(const std::type_info& type) const;
     Ref<BaseWindow> PrepareToShow(const WindowClass& windowClass);
     Ref<BaseWindow> CreateWindow(const WindowClass& windowClass);
     void AssignDepth(BaseWindow& window);

@@ -4,7 +4,7 @@
 #include "ui/core/windows/BaseUIManager.h"
 
 namespace widgets {
-class Root;
+class UIRoot;
 } // namespace widgets
 
 namespace Game {
@@ -49,6 +49,20 @@ public:
         HideWindow(typeid(T), true, onComplete);
     }
 
+    /// For callers that must not create the manager.
+    template <class T>
+    static void HideIfPresent(bool animate = true) {
+        if (const Ref<UIManager> manager = InstanceNotAutoCreate()) {
+            manager->HideWindow<T>(animate);
+        }
+    }
+
+    /// False while a request to show the window would be dropped.
+    template <class T>
+    bool CanShowWindow() const {
+        return !IsBusy(typeid(T));
+    }
+
     /// Note that by default a hidden window is shown, and that a window which is created is always shown.
     template <class T>
     Ref<T> GetWindow(bool autoCreateIfNotExist = false, bool autoShowIfNotShown = true) {
@@ -77,7 +91,7 @@ public:
         DestroyWindow(typeid(T));
     }
 
-    const Ref<widgets::Root>& Root() const { return m_uiRoot; }
+    const Ref<UIRoot>& Root() const { return m_uiRoot; }
 
     void OnCreated() override { sceneObject()->KeepAcrossScenes(); }
     void OnFrame() override { PassKeysToTopWindow(); }
@@ -93,7 +107,7 @@ private:
     Ref<SceneObject> GetTargetWindowRoot(UIWindowType layer) override;
     int GetTargetWindowBaseDepth(UIWindowType layer) const override;
 
-    Ref<widgets::Root> m_uiRoot;
+    Ref<UIRoot> m_uiRoot;
     std::map<UIWindowType, WindowRootInfo> m_WindowRootDic;
 };
 
