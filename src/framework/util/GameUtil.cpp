@@ -1,9 +1,11 @@
 #include "framework/util/GameUtil.h"
 
+#include "data/DataMgr.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Layers.h"
+#include "widgets/UIRoot.h"
 
 namespace Game::GameUtil {
 namespace {
@@ -15,7 +17,7 @@ constexpr int kSecondsPerHour = 3600;
 } // namespace
 
 void GetLevelNumberInfo(int levelId, int& stage, int& subIndex) {
-    const int index = levelId - 10001;
+    const int index = levelId - kFirstLevelId;
     stage = static_cast<int>(std::floor(static_cast<float>(index) / kLevelsPerStage)) + 1;
     subIndex = index % kLevelsPerStage + 1;
 }
@@ -26,6 +28,55 @@ std::string TimeSecondsToString(int totalSeconds, bool includeZeroHour) {
     const std::string withinHour =
         fmt::format("{:02}:{:02}", total % kSecondsPerHour / kSecondsPerMinute, total % kSecondsPerMinute);
     return hours > 0 || includeZeroHour ? fmt::format("{:02}:{}", hours, withinHour) : withinHour;
+}
+
+int CalculateStarCount(int levelId, int score) {
+    const Ref<DataMgr> data = DataMgr::Instance();
+    const LevelSetInfoDetail* level =
+        data ? data->GameLevelSetInfo().GetLevelSetInfoDetail(levelId) : nullptr;
+    if (level == nullptr) {
+        return 0;
+    }
+    if (score >= level->LevelStar3Point()) {
+        return 3;
+    }
+    if (score >= level->LevelStar2Point()) {
+        return 2;
+    }
+    return score >= level->LevelStar1Point() ? 1 : 0;
+}
+
+bool IsScreenPointInUI(Vec2 screenPoint) {
+    const Ref<UIRoot> root = UIRoot::Current();
+    return root && root->TopHitBoxAt(screenPoint);
+}
+
+Vec3 TransformWorldPos_To_UIWorldPos(Vec3 worldPos) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !UIRoot::Current()) {
+        return Vec3(0);
+    }
+    return {UIRoot::ScreenToWorld(camera->WorldToScreenPoint(worldPos)), 0};
+}
+
+Vec3 TransformWorldVector_To_UIWorldVector(Vec3 worldDir) {
+    return TransformWorldPos_To_UIWorldPos(Normalized(worldDir)) - TransformWorldPos_To_UIWorldPos(Vec3(0));
+}
+
+float WorldLength_To_UILength(float length) {
+    const Ref<UIRoot> root = UIRoot::Current();
+    if (!root || !Camera::Main()) {
+        return length;
+    }
+    const auto inRoot = [&](Vec3 point) {
+        return root->transform()->InverseTransformPoint(TransformWorldPos_To_UIWorldPos(point));
+    };
+    return glm::distance(inRoot(Vec3(0)), inRoot(kRight * length));
+}
+
+float UILength_To_WorldLength(float length) {
+    const Ref<UIRoot> root = UIRoot::Current();
+    return root ? std::abs(length) * root->transform()->Scale().x : length;
 }
 
 std::string GetStreamingAssetsPathForWWW() {

@@ -53,7 +53,8 @@ void BubbleText::SetPointTo(Vec3 uiWorldPos) {
 }
 
 void BubbleText::ResetSize() {
-    Require<Widget>("bg")->SetSize(glm::floor(glm::max(Require<Label>("content")->Size() + kPadding, kMinSize)));
+    Require<Widget>("bg")->SetSize(
+        glm::floor(glm::max(Require<Label>("content")->Size() + kPadding, kMinSize)));
     for (const std::string_view side : kSides) {
         Require("bg")->Require<Anchor>(side)->Apply();
     }

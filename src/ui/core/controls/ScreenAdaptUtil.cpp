@@ -8,7 +8,8 @@ namespace {
 
 /// Above 1 on a screen that is wider than the design.
 float RelativeAspect() {
-    return static_cast<float>(Screen::Width() * height_designed) / static_cast<float>(Screen::Height() * width_designed);
+    return static_cast<float>(Screen::Width() * height_designed) /
+           static_cast<float>(Screen::Height() * width_designed);
 }
 
 } // namespace

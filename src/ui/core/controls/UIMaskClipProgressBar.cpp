@@ -10,7 +10,8 @@ void UIMaskClipProgressBar::SetValue(float value) {
     }
     m_ProgressValue = Clamp01(value);
     if (foreground && progressStartPos && progressEndPos) {
-        foreground->SetPosition(Lerp(progressStartPos->Position(), progressEndPos->Position(), m_ProgressValue));
+        foreground->SetPosition(
+            Lerp(progressStartPos->Position(), progressEndPos->Position(), m_ProgressValue));
     }
 }
 

@@ -11,7 +11,8 @@ class GenericActiveIndicatorWindow final : public BaseWindow {
     void OnInit() override { m_SP_Indicator = Require("indicator"); }
 
     void OnUpdate() override {
-        m_SP_Indicator->SetLocalRotation(m_SP_Indicator->LocalRotation() * AngleAxis(kDegreesPerSecond * Time::Delta(), kForward));
+        m_SP_Indicator->SetLocalRotation(m_SP_Indicator->LocalRotation() *
+                                         AngleAxis(kDegreesPerSecond * Time::Delta(), kForward));
     }
 
     Ref<SceneObject> m_SP_Indicator;

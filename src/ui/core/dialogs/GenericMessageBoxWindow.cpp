@@ -26,7 +26,8 @@ void GenericMessageBoxWindow::OnInit() {
 }
 
 void GenericMessageBoxWindow::OnBeforeShow(const ShowData& showData) {
-    m_Content = (showData ? showData->Get<MessageBoxContent>("contentData") : std::nullopt).value_or(MessageBoxContent());
+    m_Content = (showData ? showData->Get<MessageBoxContent>("contentData") : std::nullopt)
+                    .value_or(MessageBoxContent());
     m_CloseType = CloseType::None;
 
     Require<Label>("bg/label_title")->SetText(m_Content.title.value_or(""));

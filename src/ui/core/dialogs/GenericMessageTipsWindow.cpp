@@ -10,7 +10,8 @@ constexpr Vec2 kPadding{96, 52};
 
 UI_WINDOW(GenericMessageTipsWindow, "UI/Prefabs/_Generic/Panel_MessageTips");
 
-void GenericMessageTipsWindow::ShowTips(std::string_view tips, MessageTipStyle style, float duration, float fadeInTime, float fateOutTime) {
+void GenericMessageTipsWindow::ShowTips(std::string_view tips, MessageTipStyle style, float duration,
+                                        float fadeInTime, float fateOutTime) {
     const bool isAtTop = style == MessageTipStyle::Middle;
     m_TipsLabel->SetText(tips);
     m_TipsBg->SetSize(m_TipsLabel->Size() + kPadding);
@@ -19,7 +20,8 @@ void GenericMessageTipsWindow::ShowTips(std::string_view tips, MessageTipStyle s
     const Vec2 pivot = isAtTop ? Vec2(0.5F, 1) : Vec2(1, 0);
     m_TipsBg->SetPivot(pivot);
     m_TipsLabel->UpdateAnchors();
-    m_TipsBg->sceneObject()->SetParent(Require(isAtTop ? "Anchor_TopCenter/pos_tip" : "Anchor_BottomRight/pos_tip"));
+    m_TipsBg->sceneObject()->SetParent(
+        Require(isAtTop ? "Anchor_TopCenter/pos_tip" : "Anchor_BottomRight/pos_tip"));
     m_TipsBg->transform()->SetLocalPosition(Vec3(0));
 
     m_LifeTime = duration;

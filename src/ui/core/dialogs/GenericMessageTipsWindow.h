@@ -9,7 +9,8 @@ namespace Game {
 /// The window behind `MessageTips`. It hides itself when the text has faded.
 class GenericMessageTipsWindow final : public BaseWindow {
 public:
-    void ShowTips(std::string_view tips, MessageTipStyle style, float duration, float fadeInTime, float fateOutTime);
+    void ShowTips(std::string_view tips, MessageTipStyle style, float duration, float fadeInTime,
+                  float fateOutTime);
 
 private:
     enum class ShowState { Hide, Show, FadeIn, FadeOut };

@@ -14,14 +14,18 @@ public:
 
 private:
     void OnInitProperty(UIWindowProperty& property) override {
-        property = {.windowType = UIWindowType::Top2, .bgMaskMode = UIWindowBgMaskMode::Normal, .dontDestroy = true};
+        property = {
+            .windowType = UIWindowType::Top2, .bgMaskMode = UIWindowBgMaskMode::Normal, .dontDestroy = true};
     }
 
     void OnInit() override {
-        MessageCenter::Instance()->AddListener(MessageType::SceneLoadingProgress, {this, &GenericLoadingPageWindow::OnProgressMsg});
+        MessageCenter::Instance()->AddListener(MessageType::SceneLoadingProgress,
+                                               {this, &GenericLoadingPageWindow::OnProgressMsg});
     }
 
-    void OnProgressMsg(const MessageEvent& message) { SetProgress(message.Get<float>("progress").value_or(0)); }
+    void OnProgressMsg(const MessageEvent& message) {
+        SetProgress(message.Get<float>("progress").value_or(0));
+    }
 };
 
 UI_WINDOW(GenericLoadingPageWindow, "UI/Prefabs/_Generic/Panel_LoadingPage");

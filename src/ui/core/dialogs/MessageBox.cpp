@@ -25,18 +25,29 @@ namespace MessageBox {
 bool Show(const MessageBoxContent& contentData, bool animate) {
     const Ref<UIManager> manager = UIManager::Instance();
     return manager->CanShowWindow<GenericMessageBoxWindow>() &&
-           manager->ShowWindow<GenericMessageBoxWindow>(animate, UIWindowContextData("GenericMessageBoxData").With("contentData", contentData));
+           manager->ShowWindow<GenericMessageBoxWindow>(
+               animate, UIWindowContextData("GenericMessageBoxData").With("contentData", contentData));
 }
 
-bool Show(std::optional<std::string> title, std::string content, std::string okText, std::string cancelText, Action onOkClick, Action onCancelClick, Action onCloseClick, bool autoCloseWhenClickButton, bool animate) {
-    return Show({.title = std::move(title), .content = std::move(content), .okText = std::move(okText), .cancelText = std::move(cancelText),
-                 .onOkClick = std::move(onOkClick), .onCancelClick = std::move(onCancelClick), .onCloseClick = std::move(onCloseClick),
-                 .autoCloseWhenClickButton = autoCloseWhenClickButton}, animate);
+bool Show(std::optional<std::string> title, std::string content, std::string okText, std::string cancelText,
+          Action onOkClick, Action onCancelClick, Action onCloseClick, bool autoCloseWhenClickButton,
+          bool animate) {
+    return Show({.title = std::move(title),
+                 .content = std::move(content),
+                 .okText = std::move(okText),
+                 .cancelText = std::move(cancelText),
+                 .onOkClick = std::move(onOkClick),
+                 .onCancelClick = std::move(onCancelClick),
+                 .onCloseClick = std::move(onCloseClick),
+                 .autoCloseWhenClickButton = autoCloseWhenClickButton},
+                animate);
 }
 
-bool Show(std::optional<std::string> title, std::string content, Action onOkClick, Action onCancelClick, Action onCloseClick, bool autoCloseWhenClickButton, bool animate) {
-    return Show(std::move(title), std::move(content), MessageBoxContent::DefaultOkText(), MessageBoxContent::DefaultCancelText(),
-                std::move(onOkClick), std::move(onCancelClick), std::move(onCloseClick), autoCloseWhenClickButton, animate);
+bool Show(std::optional<std::string> title, std::string content, Action onOkClick, Action onCancelClick,
+          Action onCloseClick, bool autoCloseWhenClickButton, bool animate) {
+    return Show(std::move(title), std::move(content), MessageBoxContent::DefaultOkText(),
+                MessageBoxContent::DefaultCancelText(), std::move(onOkClick), std::move(onCancelClick),
+                std::move(onCloseClick), autoCloseWhenClickButton, animate);
 }
 
 bool ShowNotice(std::string content) {

@@ -12,7 +12,8 @@ public:
 
 private:
     void OnInitProperty(UIWindowProperty& property) override {
-        property = {.windowType = UIWindowType::Top2, .bgMaskMode = UIWindowBgMaskMode::Black, .dontDestroy = true};
+        property = {
+            .windowType = UIWindowType::Top2, .bgMaskMode = UIWindowBgMaskMode::Black, .dontDestroy = true};
     }
 
     void OnBeforeShow(const ShowData& showData) override {
@@ -29,7 +30,8 @@ void NetworkTips::Show(std::string_view content, float duration) {
     if (manager->IsWindowShown<GenericNetworkTipsWindow>()) {
         manager->GetWindow<GenericNetworkTipsWindow>()->SetContent(content);
     } else {
-        manager->ShowWindow<GenericNetworkTipsWindow>(UIWindowContextData().With("content", std::string(content)));
+        manager->ShowWindow<GenericNetworkTipsWindow>(
+            UIWindowContextData().With("content", std::string(content)));
     }
     if (duration > 0) {
         CoroutineController::Instance()->DelayDoAction(manager, duration, &NetworkTips::Hide);

@@ -93,8 +93,10 @@ void BaseUIEffect::CheckDisable(float deltaTime) {
 }
 
 bool BaseUIEffect::IsAnythingPlaying() const {
-    return std::ranges::any_of(m_ParticleSystems, [](const Particles& particles) { return particles.system->IsPlaying(); }) ||
-           std::ranges::any_of(m_Animations, [](const Ref<Animation>& animation) { return animation->IsPlaying(); });
+    return std::ranges::any_of(m_ParticleSystems,
+                               [](const Particles& particles) { return particles.system->IsPlaying(); }) ||
+           std::ranges::any_of(m_Animations,
+                               [](const Ref<Animation>& animation) { return animation->IsPlaying(); });
 }
 
 } // namespace Game

@@ -28,7 +28,8 @@ void UIGrayScale::SetGrayScale(float grayScale) {
     m_GrayMaterial->SetFloat("_GrayScale", Clamp01(grayScale));
     for (const TargetInfo& target : m_TargetList) {
         if (target.widget) {
-            target.widget->SetCustomMaterial(grayScale > kFaintestGray ? m_GrayMaterial : target.originalMaterial);
+            target.widget->SetCustomMaterial(grayScale > kFaintestGray ? m_GrayMaterial
+                                                                       : target.originalMaterial);
         }
     }
 }

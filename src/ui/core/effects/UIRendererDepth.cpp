@@ -15,11 +15,14 @@ void UIRendererDepth::OnCreated() {
     m_Material = renderer->material();
     onRenderQueueChanged.Add(renderer, [renderer](int queue) { renderer->material()->renderQueue = queue; });
     onSortingOrderChanged.Add(renderer, [renderer](int order) { renderer->sortingOrder = order; });
-    onSortingLayerChanged.Add(renderer, [renderer](const std::string& name) { renderer->sortingLayerName = name; });
+    onSortingLayerChanged.Add(renderer,
+                              [renderer](const std::string& name) { renderer->sortingLayerName = name; });
 }
 
 void UIRendererDepth::OnFirstFrame() {
-    const auto unscaled = [](float length, float scale) { return scale != 0 ? std::floor(length / scale) : 1; };
+    const auto unscaled = [](float length, float scale) {
+        return scale != 0 ? std::floor(length / scale) : 1;
+    };
     const Vec3 scale = transform()->LocalScale();
     SetSize({unscaled(Width(), scale.x), unscaled(Height(), scale.y)});
 }

@@ -32,7 +32,8 @@ void SSpringPosition::OnFrame() {
     if (mThreshold == 0) {
         mThreshold = SquaredDistance(from, target) * (worldSpace ? kWorldThreshold : kLocalThreshold);
     }
-    const Vec3 sprung = SpringLerp(from, target, strength, ignoreTimeScale ? Time::RealDelta() : Time::Delta());
+    const Vec3 sprung =
+        SpringLerp(from, target, strength, ignoreTimeScale ? Time::RealDelta() : Time::Delta());
     const bool arrived = SquaredDistance(sprung, target) <= mThreshold;
     if (worldSpace) {
         transform()->SetPosition(arrived ? target : sprung);

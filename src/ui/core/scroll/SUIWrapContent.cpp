@@ -17,7 +17,8 @@ void SUIWrapContent::Describe(Fields& fields) {
     fields("itemSize", itemSize);
     fields("maxNum", maxNum);
     fields("resetOnStart", resetOnStart);
-    fields.Choice("flyInFrom", wrapContentType, {{"Right", WrapType::RightSide}, {"Left", WrapType::LeftSide}, {"Up", WrapType::UpSide}});
+    fields.Choice("flyInFrom", wrapContentType,
+                  {{"Right", WrapType::RightSide}, {"Left", WrapType::LeftSide}, {"Up", WrapType::UpSide}});
 }
 
 void SUIWrapContent::OnFirstFrame() {
@@ -46,7 +47,8 @@ void SUIWrapContent::Reset(bool useMoveEffect) {
 
 void SUIWrapContent::SortBasedOnScrollMovement(bool moveEffect) {
     if (CollectItems()) {
-        std::ranges::stable_sort(mChildren, {}, [this](const auto& item) { return Along(item->LocalPosition()); });
+        std::ranges::stable_sort(mChildren, {},
+                                 [this](const auto& item) { return Along(item->LocalPosition()); });
         ResetChildPositions(moveEffect);
     }
 }
@@ -135,7 +137,8 @@ void SUIWrapContent::PlaceEnds() {
             object->SetActive(true);
         }
     };
-    for (const auto& [marker, index] : {std::pair(invisibleWidgetStart, 0), {invisibleWidgetEnd, std::max(0, maxNum - 1)}}) {
+    for (const auto& [marker, index] :
+         {std::pair(invisibleWidgetStart, 0), {invisibleWidgetEnd, std::max(0, maxNum - 1)}}) {
         if (marker) {
             marker->SetSize(itemSize);
             place(marker->sceneObject(), index);
@@ -215,7 +218,8 @@ void SUIWrapContent::Cull(float center) {
     const Ref<UIRoot> root = UIRoot::Current();
     for (const Ref<SceneObject>& item : mChildren) {
         if (item && !(root && root->Touches().IsPressed(*item))) {
-            const bool isNear = std::abs(Along(item->LocalPosition()) - center) < ViewLength() / 2 + ItemLength();
+            const bool isNear =
+                std::abs(Along(item->LocalPosition()) - center) < ViewLength() / 2 + ItemLength();
             item->SetActive(isNear && HasEntry(GetIndex(item)));
         }
     }

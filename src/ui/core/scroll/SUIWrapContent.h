@@ -8,8 +8,8 @@ namespace Game {
 class SSpringPosition;
 
 /// Shows any number of entries in a scroll view with only as many items as fit, plus two: an item that leaves
-/// at one end comes back at the other and is filled anew. It lies at the origin of the scroll view's panel, and
-/// its first child is the template of the items.
+/// at one end comes back at the other and is filled anew. It lies at the origin of the scroll view's panel,
+/// and its first child is the template of the items.
 class SUIWrapContent : public EngineComponent {
 public:
     /// Where the items fly in from.
@@ -110,7 +110,7 @@ private:
     Ref<ScrollView> mScroll;
     Ref<Panel> mPanel;
     bool mHorizontal = false;
-    bool mResetOverFlag = true; ///< False during a rebuild.
+    bool mResetOverFlag = true;              ///< False during a rebuild.
     std::optional<Vec3> mPanleLocalPosition; ///< At the first rebuild.
     Vec3 mClipTopLeftPos{0};
     Ref<SceneObject> mCenteredObject;

@@ -22,8 +22,10 @@ void SUIWrapContent::SpringList(int index) {
     if (!HasEntry(index) || !mPanel || !mPanleLocalPosition) {
         return;
     }
-    const Vec3 target = *mPanleLocalPosition - Axis() * (ItemLength() * static_cast<float>(index) + CenteringShift());
-    SpringPanel::Begin(mPanel->sceneObject(), target, kSpringStrength)->onFinished.Add(this, &SUIWrapContent::ReCenter);
+    const Vec3 target =
+        *mPanleLocalPosition - Axis() * (ItemLength() * static_cast<float>(index) + CenteringShift());
+    SpringPanel::Begin(mPanel->sceneObject(), target, kSpringStrength)
+        ->onFinished.Add(this, &SUIWrapContent::ReCenter);
 }
 
 void SUIWrapContent::OnPressUp() {
@@ -37,7 +39,8 @@ void SUIWrapContent::ReCenter() {
         return;
     }
     Vec3 momentum = std::exchange(mScroll->currentMomentum, Vec3(0)) * mScroll->momentumAmount;
-    const Vec3 pickingPoint = ViewCenter() - SpringDampen(momentum, kGlideStrength, kGlideSeconds) * kGlideShare;
+    const Vec3 pickingPoint =
+        ViewCenter() - SpringDampen(momentum, kGlideStrength, kGlideSeconds) * kGlideShare;
     CenterOn(AfterPageStep(NearestItem(pickingPoint)));
 }
 
@@ -65,7 +68,8 @@ Ref<SceneObject> SUIWrapContent::AfterPageStep(const Ref<SceneObject>& nearest) 
     }
     // Recycling shuffles the items, so the neighbour is found by its entry.
     const int wanted = GetIndex(nearest) + (drag > 0 ? -1 : 1);
-    const auto neighbour = std::ranges::find(mChildren, wanted, [this](const auto& item) { return GetIndex(item); });
+    const auto neighbour =
+        std::ranges::find(mChildren, wanted, [this](const auto& item) { return GetIndex(item); });
     return HasEntry(wanted) && neighbour != mChildren.end() ? *neighbour : nearest;
 }
 
@@ -75,7 +79,8 @@ void SUIWrapContent::CenterOn(const Ref<SceneObject>& item) {
         return;
     }
     const Ref<SceneObject>& panel = mPanel->transform();
-    const float offset = Along(panel->InverseTransformPoint(item->Position()) - panel->InverseTransformPoint(ViewCenter()));
+    const float offset =
+        Along(panel->InverseTransformPoint(item->Position()) - panel->InverseTransformPoint(ViewCenter()));
     SpringPanel::Begin(panel, panel->LocalPosition() - Axis() * offset, kSpringStrength);
     centerCallback(item);
 }

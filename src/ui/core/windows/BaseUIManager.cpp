@@ -22,7 +22,8 @@ void Insert(std::vector<Ref<BaseWindow>>& windows, const Ref<BaseWindow>& window
 }
 
 void Remove(std::vector<Ref<BaseWindow>>& windows, const BaseWindow* window) {
-    std::ranges::replace_if(windows, [window](const Ref<BaseWindow>& slot) { return slot == window; }, nullptr);
+    std::ranges::replace_if(
+        windows, [window](const Ref<BaseWindow>& slot) { return slot == window; }, nullptr);
 }
 
 void CallIfSet(const Action& action) {
@@ -33,7 +34,8 @@ void CallIfSet(const Action& action) {
 
 } // namespace
 
-Ref<BaseWindow> BaseUIManager::ShowWindow(const WindowClass& windowClass, bool animate, Action onComplete, const ShowData& showData) {
+Ref<BaseWindow> BaseUIManager::ShowWindow(const WindowClass& windowClass, bool animate, Action onComplete,
+                                          const ShowData& showData) {
     if (IsBusy(windowClass.type)) {
         return FindWindow(windowClass.type);
     }
@@ -48,9 +50,9 @@ Ref<BaseWindow> BaseUIManager::ShowWindow(const WindowClass& windowClass, bool a
     const Ref<IWindowAnimation> animation = animate ? window.As<IWindowAnimation>() : nullptr;
     if (animation) {
         animation->EnterAnimation(showData, WhileAlive(window, [window, showData, onComplete] {
-            window->AfterShow(showData);
-            CallIfSet(onComplete);
-        }));
+                                      window->AfterShow(showData);
+                                      CallIfSet(onComplete);
+                                  }));
     } else {
         window->AfterShow(showData);
     }
@@ -126,7 +128,9 @@ void BaseUIManager::DestroyWindow(const std::type_info& type) {
 
 void BaseUIManager::DestroyAllWindow() {
     Windows doomed = m_AllWindows;
-    std::erase_if(doomed, [](const Ref<BaseWindow>& window) { return !window || window->WindowProperty().dontDestroy; });
+    std::erase_if(doomed, [](const Ref<BaseWindow>& window) {
+        return !window || window->WindowProperty().dontDestroy;
+    });
     Discard(doomed);
 }
 
@@ -172,7 +176,8 @@ bool BaseUIManager::IsInShownSet(const std::type_info& type) const {
     return static_cast<bool>(FindByClass(m_ShownWindows, type));
 }
 
-Ref<BaseWindow> BaseUIManager::GetWindow(const WindowClass& windowClass, bool autoCreateIfNotExist, bool autoShowIfNotShown) {
+Ref<BaseWindow> BaseUIManager::GetWindow(const WindowClass& windowClass, bool autoCreateIfNotExist,
+                                         bool autoShowIfNotShown) {
     const Ref<BaseWindow> window = FindWindow(windowClass.type);
     const bool show = window ? autoShowIfNotShown && !window->IsShown() : autoCreateIfNotExist;
     return show ? ShowWindow(windowClass) : window;
@@ -221,13 +226,15 @@ Ref<BaseWindow> BaseUIManager::PrepareToShow(const WindowClass& windowClass) {
 }
 
 Ref<BaseWindow> BaseUIManager::CreateWindow(const WindowClass& windowClass) {
-    const std::optional<std::string> path = UIResPathAttribute::GetResourcePathFromAttribute(windowClass.type);
+    const std::optional<std::string> path =
+        UIResPathAttribute::GetResourcePathFromAttribute(windowClass.type);
     if (!path) {
         Log::Error("can't get windowPrefabPath from Attribute! windowId = {0}", windowClass.Name());
     }
     const Ref<SceneObject> object = Instantiate(LoadPrefab(path.value_or("")));
     if (!object) {
-        Log::Error("Loaded window prefab is null! window = {0}, prefabPath = {1}", windowClass.Name(), path.value_or(""));
+        Log::Error("Loaded window prefab is null! window = {0}, prefabPath = {1}", windowClass.Name(),
+                   path.value_or(""));
         return nullptr;
     }
 
@@ -249,7 +256,8 @@ void BaseUIManager::AssignDepth(BaseWindow& window) {
     if (!layerRoot) {
         return;
     }
-    const int depth = std::max(UITools::GetTargetMaxPanelDepth(layerRoot, false) + 1, GetTargetWindowBaseDepth(layer));
+    const int depth =
+        std::max(UITools::GetTargetMaxPanelDepth(layerRoot, false) + 1, GetTargetWindowBaseDepth(layer));
     if (depth != window.m_MinPanelDepth) {
         UITools::SetTargetMinPanelDepth(window.sceneObject(), depth);
         window.m_MinPanelDepth = depth;
@@ -267,7 +275,9 @@ void BaseUIManager::AddColliderBgForWindow(BaseWindow& window) {
         Log::Error("AddColliderBgForWindow() : maskAtlasGo = null! window = {0}", window.ClassName());
     }
     bool isNew = false;
-    const Ref<SceneObject> mask = UITools::AddBgColliderToTarget(window.sceneObject(), atlas, UIResourceDefine::bgMaskSpriteName, isTransparent, isNew, property.bgMaskAlpha);
+    const Ref<SceneObject> mask =
+        UITools::AddBgColliderToTarget(window.sceneObject(), atlas, UIResourceDefine::bgMaskSpriteName,
+                                       isTransparent, isNew, property.bgMaskAlpha);
     if (!mask) {
         Log::Error("AddColliderBgForWindow() failed! window = {0}", window.ClassName());
     } else if (isNew) {

@@ -25,7 +25,8 @@ void SetValue(SceneObject& target, BaseUITween::TweenType type, Vec3 value) {
     }
 }
 
-Routine TweenTransform(Ref<SceneObject> target, BaseUITween::TweenType type, Vec3 from, Vec3 to, float duration, Action onFinish, Curve curve) {
+Routine TweenTransform(Ref<SceneObject> target, BaseUITween::TweenType type, Vec3 from, Vec3 to,
+                       float duration, Action onFinish, Curve curve) {
     const float speed = 1 / std::max(kShortestTween, duration);
     for (float percent = 0; target && percent < 1; percent += Time::Delta() * speed) {
         const bool curved = curve.keys.size() > 1 && percent > 0;
@@ -50,20 +51,26 @@ RoutineHandle BaseUITween::DelayDoAction(float delay, bool dependentSelf, Action
     return DelayDoAction(delay, dependentSelf, false, std::move(action));
 }
 
-RoutineHandle BaseUITween::DelayDoAction(float delay, bool dependentSelf, bool waitForEndOfFrame, Action action) {
+RoutineHandle BaseUITween::DelayDoAction(float delay, bool dependentSelf, bool waitForEndOfFrame,
+                                         Action action) {
     if (!action) {
         return {};
     }
     Routine routine = Delayed(sceneObject(), std::max(0.0F, delay), waitForEndOfFrame, std::move(action));
-    return dependentSelf ? StartRoutine(std::move(routine)) : UIManager::Instance()->StartRoutine(std::move(routine));
+    return dependentSelf ? StartRoutine(std::move(routine))
+                         : UIManager::Instance()->StartRoutine(std::move(routine));
 }
 
-void BaseUITween::MoveTo(const Ref<SceneObject>& target, Vec3 from, Vec3 to, float duration, Action onFinish, Curve curve) {
-    StartRoutine(TweenTransform(target, TweenType::Position, from, to, duration, std::move(onFinish), std::move(curve)));
+void BaseUITween::MoveTo(const Ref<SceneObject>& target, Vec3 from, Vec3 to, float duration, Action onFinish,
+                         Curve curve) {
+    StartRoutine(TweenTransform(target, TweenType::Position, from, to, duration, std::move(onFinish),
+                                std::move(curve)));
 }
 
-void BaseUITween::ScaleTo(const Ref<SceneObject>& target, Vec3 from, Vec3 to, float duration, Action onFinish, Curve curve) {
-    StartRoutine(TweenTransform(target, TweenType::Scale, from, to, duration, std::move(onFinish), std::move(curve)));
+void BaseUITween::ScaleTo(const Ref<SceneObject>& target, Vec3 from, Vec3 to, float duration, Action onFinish,
+                          Curve curve) {
+    StartRoutine(
+        TweenTransform(target, TweenType::Scale, from, to, duration, std::move(onFinish), std::move(curve)));
 }
 
 } // namespace Game

@@ -18,8 +18,9 @@ void UIManager::OnInit() {
     m_uiRoot = root->Require<UIRoot>();
 
     using enum UIWindowType;
-    m_WindowRootDic = {{Bottom, {"Bottom"}}, {Fixed, {"Fixed"}}, {Normal, {"Normal"}}, {Normal2, {"Normal2"}},
-                       {Popup, {"Popup"}}, {Popup2, {"Popup2"}}, {Top, {"Top"}}, {Top2, {"Top2"}}};
+    m_WindowRootDic = {{Bottom, {"Bottom"}},   {Fixed, {"Fixed"}}, {Normal, {"Normal"}},
+                       {Normal2, {"Normal2"}}, {Popup, {"Popup"}}, {Popup2, {"Popup2"}},
+                       {Top, {"Top"}},         {Top2, {"Top2"}}};
 }
 
 Ref<SceneObject> UIManager::FindOrCreateUIRoot() {

@@ -43,7 +43,8 @@ Ref<SceneObject> FindDeepChild(const Ref<SceneObject>& object, std::string_view 
     return nullptr;
 }
 
-void AddChildToTarget(const Ref<SceneObject>& parent, const Ref<SceneObject>& child, bool resetPosition, bool setLayerFromParent) {
+void AddChildToTarget(const Ref<SceneObject>& parent, const Ref<SceneObject>& child, bool resetPosition,
+                      bool setLayerFromParent) {
     if (!parent || !child) {
         return;
     }
@@ -70,7 +71,8 @@ std::vector<Ref<Panel>> GetSortedPanel(const Ref<SceneObject>& object, bool incl
     if (!object) {
         return {};
     }
-    std::vector<Ref<Panel>> panels = object->FindComponentsInChildren<Panel>(includeInactive ? Inactive::Include : Inactive::Skip);
+    std::vector<Ref<Panel>> panels =
+        object->FindComponentsInChildren<Panel>(includeInactive ? Inactive::Include : Inactive::Skip);
     std::ranges::stable_sort(panels, {}, [](const Ref<Panel>& panel) { return panel->Depth(); });
     return panels;
 }
@@ -92,7 +94,9 @@ void SetTargetMinPanelDepth(const Ref<SceneObject>& object, int firstDepth) {
     }
 }
 
-Ref<SceneObject> AddBgColliderToTarget(const Ref<SceneObject>& object, const Atlas* atlas, std::string_view spriteName, bool isTransparent, bool& isNew, float alpha) {
+Ref<SceneObject> AddBgColliderToTarget(const Ref<SceneObject>& object, const Atlas* atlas,
+                                       std::string_view spriteName, bool isTransparent, bool& isNew,
+                                       float alpha) {
     isNew = false;
     if (!FindUIRoot(object) || (!isTransparent && (atlas == nullptr || spriteName.empty()))) {
         return nullptr;

@@ -21,8 +21,10 @@ void FadeIn(const Tween& sequence, const Ref<Widget>& widget, float alpha) {
 
 } // namespace
 
-void PopupOpen(const Ref<SceneObject>& background, const Ref<Widget>& mask, float maskAlpha, Action onComplete) {
-    const Tween sequence = tween::Sequence(background).SetUnscaled().OnComplete(background, std::move(onComplete));
+void PopupOpen(const Ref<SceneObject>& background, const Ref<Widget>& mask, float maskAlpha,
+               Action onComplete) {
+    const Tween sequence =
+        tween::Sequence(background).SetUnscaled().OnComplete(background, std::move(onComplete));
     background->SetLocalScale(Vec3(kOpeningScale));
     sequence.Insert(0, tween::Scale(background, Vec3(1), kPopSeconds).SetEase(Ease::OutBack));
     FadeIn(sequence, background->FindComponent<Widget>(), 1);
@@ -42,7 +44,8 @@ void PopupClose(const Ref<SceneObject>& background, Action onComplete) {
     sequence.Insert(0, tween::Scale(background, Vec3(kClosingScale), kPopSeconds).SetEase(Ease::InBack));
     const Ref<Widget> widget = background->FindComponent<Widget>();
     if (widget) {
-        sequence.Insert(kPopSeconds - kFadeOutSeconds, tween::Alpha(widget, 0, kFadeOutSeconds).SetEase(Ease::InCubic));
+        sequence.Insert(kPopSeconds - kFadeOutSeconds,
+                        tween::Alpha(widget, 0, kFadeOutSeconds).SetEase(Ease::InCubic));
     }
     sequence.OnComplete(background, [background, widget, onComplete = std::move(onComplete)] {
         // The next showing may come without an animation.
