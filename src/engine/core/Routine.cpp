@@ -127,8 +127,7 @@ std::suspend_always Routine::promise_type::await_transform(Wait next) {
 }
 
 std::suspend_always Routine::promise_type::await_transform(Routine& routine) {
-    wait = NextFrame();
-    inner = std::move(routine);
+    inner = routine ? std::move(routine) : UntilEnded({});
     return {};
 }
 
