@@ -1,5 +1,6 @@
 #include "driver/Commands.h"
 
+#include "driver/Interface.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Rendering.h"
 #include "framework/loop/GameSystem.h"
@@ -68,7 +69,7 @@ void State(Driver& driver, Arguments& arguments, Json& answer) {
     answer.Set("time", std::round(Time::RealNow() * 1000) / 1000);
     answer.Set("scene", Scenes::ActiveName());
     answer.Set("paused", driver.Application().IsMinimised() || (system && system->IsPause()));
-    answer.Set("windows", Json::Array());
+    answer.Set("windows", ShownWindows());
     answer.Set("errors", Log::Errors());
     answer.Set("player", nullptr);
     answer.Set("table", nullptr);
@@ -79,6 +80,9 @@ void State(Driver& driver, Arguments& arguments, Json& answer) {
 Command FindCommand(std::string_view name) {
     static const std::map<std::string_view, Command> kCommands{
         {"wait", Wait},
+        {"until", Until},
+        {"tap", Tap},
+        {"widgets", Widgets},
         {"down", Down},
         {"move", Move},
         {"up", Up},

@@ -1,12 +1,15 @@
 #include "framework/input/TouchDetector.h"
 
 #include "engine/core/World.h"
+#include "widgets/UIRoot.h"
+#include "widgets/Widget.h"
 
 namespace Game {
 
 ENGINE_COMPONENT(TouchDetector);
 
 void TouchDetector::Describe(Fields& fields) {
+    fields("touchRangeWidget", touchRangeWidget);
     fields("ignoredOnUI", ignoredOnUI);
     fields("excludeColliders", excludeColliders);
 }
@@ -73,12 +76,19 @@ bool TouchDetector::IsScreenPointInTouchRange(Vec2 point) const {
     return !touchRangeWidget || Range().Contains(point);
 }
 
-bool TouchDetector::IsScreenPointInUI(Vec2 /*point*/) const {
-    return false;
+bool TouchDetector::IsScreenPointInUI(Vec2 point) const {
+    const Ref<UIRoot> root = UIRoot::Current();
+    return root && std::ranges::any_of(root->HitBoxesAt(point), [this](const Ref<HitBox>& hit) {
+               return std::ranges::count(excludeColliders, hit->sceneObject()) == 0;
+           });
 }
 
 Rect TouchDetector::Range() const {
-    return Rect::FromCorners(Vec2(0), Screen::Size());
+    if (!touchRangeWidget) {
+        return Rect::FromCorners(Vec2(0), Screen::Size());
+    }
+    const Rect area = touchRangeWidget->WorldRect();
+    return Rect::FromCorners(UIRoot::WorldToScreen(area.Min()), UIRoot::WorldToScreen(area.Max()));
 }
 
 } // namespace Game

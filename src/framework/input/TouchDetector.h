@@ -40,7 +40,7 @@ private:
     void SetMoveData(Vec2 point);
     bool IsScreenPointInTouchRange(Vec2 point) const;
     bool IsScreenPointInUI(Vec2 point) const;
-    Rect Range() const;
+    Rect Range() const; ///< In pixels.
 
     std::optional<int> m_FingerId;
     bool m_IsFirstPos = true;
