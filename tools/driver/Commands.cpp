@@ -1,5 +1,6 @@
 #include "driver/Commands.h"
 
+#include "data/DataMgr.h"
 #include "driver/Interface.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Rendering.h"
@@ -63,6 +64,14 @@ void Screenshot(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
     Rendering::Get().SaveScreenshot(arguments.TakeRest());
 }
 
+Json PlayerState() {
+    const PlayerInfo& player = Player();
+    return Json::Members{{"coins", player.PlayerHealth()},
+                         {"energy", player.PlayerEnergy()},
+                         {"passed", player.PlayerPassLvMax()},
+                         {"language", player.GameLanguage()}};
+}
+
 void State(Driver& driver, Arguments& arguments, Json& answer) {
     arguments.ExpectEnd();
     const Ref<GameSystem> system = GameSystem::InstanceNotAutoCreate();
@@ -71,7 +80,7 @@ void State(Driver& driver, Arguments& arguments, Json& answer) {
     answer.Set("paused", driver.Application().IsMinimised() || (system && system->IsPause()));
     answer.Set("windows", ShownWindows());
     answer.Set("errors", Log::Errors());
-    answer.Set("player", nullptr);
+    answer.Set("player", PlayerState());
     answer.Set("table", nullptr);
 }
 

@@ -4,10 +4,14 @@
 #include "engine/core/Preferences.h"
 #include "framework/input/TouchDetector.h"
 #include "framework/messages/MessageCenter.h"
+#include "framework/sound/SoundManager.h"
+#include "ui/core/dialogs/LoadingPage.h"
+#include "ui/core/windows/UIManager.h"
 
 namespace Game {
 
 void BaseScene::OnCreated() {
+    UIManager::Instance()->DestroyAllWindow();
     MessageCenter::Instance()->AddListener(MessageType::OnSceneLoaderCompleted,
                                            {this, &BaseScene::OnSceneStartMsg});
 }
@@ -34,6 +38,9 @@ void BaseScene::ExcuteStartScene(const std::optional<SceneContextData>& data) {
     }
     InitTouchDetector();
     OnSceneStart(data);
+    if (GetSceneType() != SceneType::Loading) {
+        LoadingPage::Close();
+    }
 }
 
 void BaseScene::InitTouchDetector() {
@@ -66,6 +73,11 @@ void BaseScene::OnDestroyed() {
 
 void BaseScene::OnAppQuit() {
     Preferences::Save();
+}
+
+void BaseScene::CrossFadeMusic(std::string_view music) {
+    constexpr float kFadeSeconds = 0.25F;
+    SoundManager::Instance()->CrossFadeBGM(music, kFadeSeconds, kFadeSeconds);
 }
 
 void BaseScene::DelayDoAction(float delay, Action action) {

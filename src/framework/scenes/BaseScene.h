@@ -31,6 +31,8 @@ public:
     Event<const TouchInfo&> onTouchEndCallback;
 
 protected:
+    static void CrossFadeMusic(std::string_view music);
+
     virtual void OnSceneStart(const std::optional<SceneContextData>& /*data*/) {}
     virtual void OnTouchBegin(const TouchInfo& /*touch*/) {}
     virtual void OnTouchStay(const TouchInfo& /*touch*/) {}

@@ -4,8 +4,6 @@
 
 namespace Game {
 
-class BaseWindow;
-
 /// Opens the menus that the previous scene asked for, and switches the music with the level list.
 class LobbyScene final : public BaseScene {
 public:
@@ -16,6 +14,10 @@ public:
     static SceneContextData DataFor(ShowType showType) { return SceneContextData("", showType); }
 
     SceneType GetSceneType() const override { return SceneType::Lobby; }
+    void OnCreated() override;
+
+private:
+    void OnSceneStart(const std::optional<SceneContextData>& data) override;
 };
 
 } // namespace Game

@@ -5,6 +5,7 @@
 #include "framework/resources/ResourceManager.h"
 #include "framework/scenes/loading/BaseLoader.h"
 #include "framework/scenes/loading/LoadingScene.h"
+#include "ui/core/dialogs/LoadingPage.h"
 
 namespace Game::SceneLoader {
 namespace {
@@ -32,6 +33,7 @@ SceneLoadInfo& InfoOf(SceneType sceneType) {
 }
 
 void LoadSceneAsync(const SceneLoadInfo& info, const std::any& loadingParam, Action onComplete) {
+    LoadingPage::Open();
     Scenes::Load(std::string(GetSceneName(SceneType::Loading)));
     if (!info.loader) {
         LoadingScene::SetNextScene(std::string(info.sceneName));

@@ -55,7 +55,7 @@ Routine LoadData::EnterWhenReady() {
 }
 
 void LoadData::EnterLevel(const LevelInfo& level) {
-    const GameMode mode = level.LevelId > kLastArcadeId ? ReadChoice("Editor_PlayMode", GameMode::PlayForGuid)
+    const GameMode mode = level.id > kLastArcadeId ? ReadChoice("Editor_PlayMode", GameMode::PlayForGuid)
                                                         : GameMode::PlayAlone;
     if (mode == GameMode::PlayWithNetPlayer) {
         GamePlayData::Get() = {

@@ -27,7 +27,8 @@ GameSceneInfo* GameSceneConfig::CreateScene(int stageId) {
 }
 
 bool GameSceneConfig::RemoveScene(int stageId) {
-    return std::erase_if(sceneSettingDatas, [&](const GameSceneInfo& stage) { return stage.stageId == stageId; }) > 0;
+    return std::erase_if(sceneSettingDatas,
+                         [&](const GameSceneInfo& stage) { return stage.stageId == stageId; }) > 0;
 }
 
 } // namespace Game
