@@ -55,8 +55,8 @@ Routine LoadData::EnterWhenReady() {
 }
 
 void LoadData::EnterLevel(const LevelInfo& level) {
-    const GameMode mode = level.id > kLastArcadeId ? ReadChoice("Editor_PlayMode", GameMode::PlayForGuid)
-                                                        : GameMode::PlayAlone;
+    const GameMode mode =
+        level.id > kLastArcadeId ? ReadChoice("Editor_PlayMode", GameMode::PlayForGuid) : GameMode::PlayAlone;
     if (mode == GameMode::PlayWithNetPlayer) {
         GamePlayData::Get() = {
             .matchedAIType = ReadChoice("Editor_AIType", AIType::High),
