@@ -1,0 +1,54 @@
+#include "app/DataFolder.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Json.h"
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+TEST(CommandLine, TheGameSaysWhyItCannotStart) {
+    const TemporaryFolder folder;
+    folder.Write("file", "");
+    folder.Write("malformed/settings.json", R"({"password": "secret)");
+    folder.Write("mistyped/settings.json", R"({"advert": "all"})");
+    const app::DataFolder taken(folder.Path() / "taken");
+
+    struct Case {
+        std::string program;
+        std::string option;
+        int exitCode;
+        std::string message;
+    };
+    const std::string dataDir = "--data-dir=" + folder.Path().string();
+    for (const Case& each : std::vector<Case>{
+             {"billiards", "--frobnicate", 2, "--frobnicate"},
+             {"billiards", "--size=big", 2, "WxH"},
+             {"billiards", "--set=adverts=many", 2, "rewarded, all and none"},
+             {"billiards", dataDir, 1, "display"},
+             {"billiards-drive", dataDir + "/file/under", 1, "cannot be written"},
+             {"billiards-drive", dataDir + "/taken", 1, "another copy"},
+             {"billiards-drive", dataDir + "/malformed", 1, "settings.json"},
+             {"billiards-drive", dataDir + "/mistyped", 1, "no setting \"advert\""},
+         }) {
+        Process program({"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR", Process::Built(each.program), each.option});
+        EXPECT_EQ(program.Wait(), each.exitCode) << each.option;
+        EXPECT_THAT(program.Errors(), testing::AllOf(HasSubstr(each.message), testing::Not(HasSubstr("secret"))));
+    }
+}
+
+TEST(CommandLine, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
+    Process driver({Process::Built("billiards-drive")},
+                   "dance\nwait\nwait nan\ndown 1 2 3\ntap nothing\nuntil NoWindow 1\n\nwait 1\nquit\nstate\n");
+    EXPECT_EQ(driver.Wait(), 0);
+    const std::string output = driver.Output();
+    std::vector<bool> answers;
+    for (const std::string_view line : engine::Split(output, "\n")) {
+        answers.push_back(engine::Json::Parse(line)["ok"] == true);
+    }
+    EXPECT_THAT(answers, testing::ElementsAre(false, false, false, false, false, false, true, true));
+}
+
+} // namespace
