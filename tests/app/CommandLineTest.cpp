@@ -33,15 +33,18 @@ TEST(CommandLine, TheGameSaysWhyItCannotStart) {
              {"billiards-drive", dataDir + "/malformed", 1, "settings.json"},
              {"billiards-drive", dataDir + "/mistyped", 1, "no setting \"advert\""},
          }) {
-        Process program({"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR", Process::Built(each.program), each.option});
+        Process program({"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR",
+                         Process::Built(each.program), each.option});
         EXPECT_EQ(program.Wait(), each.exitCode) << each.option;
-        EXPECT_THAT(program.Errors(), testing::AllOf(HasSubstr(each.message), testing::Not(HasSubstr("secret"))));
+        EXPECT_THAT(program.Errors(),
+                    testing::AllOf(HasSubstr(each.message), testing::Not(HasSubstr("secret"))));
     }
 }
 
 TEST(CommandLine, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
-    Process driver({Process::Built("billiards-drive")},
-                   "dance\nwait\nwait nan\ndown 1 2 3\ntap nothing\nuntil NoWindow 1\n\nwait 1\nquit\nstate\n");
+    Process driver(
+        {Process::Built("billiards-drive")},
+        "dance\nwait\nwait nan\ndown 1 2 3\ntap nothing\nuntil NoWindow 1\n\nwait 1\nquit\nstate\n");
     EXPECT_EQ(driver.Wait(), 0);
     const std::string output = driver.Output();
     std::vector<bool> answers;

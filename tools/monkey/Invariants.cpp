@@ -17,10 +17,13 @@ void Require(bool holds, std::string_view fault) {
 
 bool BallsOverlap(const Json::Array& balls) {
     constexpr float kLeastDistance = 0.7F - 0.005F;
-    const auto place = [](const Json& ball) { return Vec2(*ball["x"].Get<float>(), *ball["z"].Get<float>()); };
+    const auto place = [](const Json& ball) {
+        return Vec2(*ball["x"].Get<float>(), *ball["z"].Get<float>());
+    };
     for (auto ball = balls.begin(); ball != balls.end(); ++ball) {
-        if (std::any_of(balls.begin(), ball,
-                        [&](const Json& other) { return glm::distance(place(*ball), place(other)) < kLeastDistance; })) {
+        if (std::any_of(balls.begin(), ball, [&](const Json& other) {
+                return glm::distance(place(*ball), place(other)) < kLeastDistance;
+            })) {
             return true;
         }
     }
@@ -75,7 +78,8 @@ void Invariants::Check(const Json& state) {
     const bool isPaused = state["paused"] == true;
     const bool isPlaying = !table.IsNull() && table["ended"] == false;
     const bool isResting = table["resting"] == true;
-    Require(!isPlaying || !isResting || !BallsOverlap(table["balls"].Items()), "two balls rest in each other");
+    Require(!isPlaying || !isResting || !BallsOverlap(table["balls"].Items()),
+            "two balls rest in each other");
 
     const std::string locked = LockedWindows();
     const std::string round = table["round"].Dump() + table["level"].Dump();
@@ -86,7 +90,8 @@ void Invariants::Check(const Json& state) {
     NotForLong("no result follows the end", table["ended"] == true && !HasDialog(state), 30, round);
 }
 
-void Invariants::NotForLong(const std::string& fault, bool holds, double seconds, const std::string& situation) {
+void Invariants::NotForLong(const std::string& fault, bool holds, double seconds,
+                            const std::string& situation) {
     if (!holds) {
         m_Stays.erase(fault);
         return;

@@ -31,7 +31,8 @@ void Monkey::Act() {
     }};
     constexpr int kTotalWeight = 1000;
     int roll = m_Chance.Range(0, kTotalWeight);
-    const auto* whim = std::ranges::find_if(kWhims, [&](const Whim& each) { return (roll -= each.weight) < 0; });
+    const auto* whim =
+        std::ranges::find_if(kWhims, [&](const Whim& each) { return (roll -= each.weight) < 0; });
     (this->*whim->act)();
 
     m_State = m_Game->Execute("state");

@@ -16,8 +16,8 @@ bool Survives(std::uint64_t seed, int events, std::map<std::string, int>& visits
     } catch (const std::runtime_error& fault) {
         const std::string file = fmt::format("monkey-{}.txt", seed);
         engine::Files::Replace(file, fmt::format("{}\n", fmt::join(monkey.Script(), "\n")));
-        fmt::print("seed {}, event {}: {}\n  windows: {}\n  the commands are in {}\n", seed, event, fault.what(),
-                   fmt::join(driver::ShownWindows(), " "), file);
+        fmt::print("seed {}, event {}: {}\n  windows: {}\n  the commands are in {}\n", seed, event,
+                   fault.what(), fmt::join(driver::ShownWindows(), " "), file);
     }
     for (const auto& [window, count] : monkey.Visits()) {
         visits[window] += count;
