@@ -11,8 +11,6 @@ constexpr Vector kStill{0};
 
 /// Whatever collides parts at least this fast, or a ball pressed on another would touch it endlessly.
 constexpr double kPartingSpeed = 0.02;
-/// Slower than this, in surface speed as well, a ball is stopped and costs nothing more.
-constexpr double kStandstill = 1e-3;
 /// A jammed cluster forfeits the rest of its step after this many impacts; it never interpenetrates.
 constexpr std::size_t kMaxContacts = 256;
 /// An impulse at a solid sphere's surface changes the speed of that point 7/2 times as much as the
@@ -51,12 +49,6 @@ Vector Rub(Ball& ball, const Vector& arm, const Vector& slip, double limit) {
 }
 
 void ApplyDragAndFloor(Ball& ball, double dt) {
-    const double activity = LengthSquared(ball.velocity) + LengthSquared(ball.spin * ball.radius);
-    if (activity < kStandstill * kStandstill) {
-        ball.velocity = kStill;
-        ball.spin = kStill;
-        return;
-    }
     ball.velocity.y = 0;
     ball.velocity *= std::max(0.0, 1 - ball.drag * dt);
     ball.spin *= std::max(0.0, 1 - ball.angularDrag * dt);
@@ -86,7 +78,12 @@ Solver::Solver() {
 std::span<const Contact> Solver::Step(std::span<Ball> balls, std::span<const Fixture> fixtures, double dt) {
     m_Contacts.clear();
     for (Ball& ball : balls) {
-        ApplyDragAndFloor(ball, dt);
+        if (ball.IsSlowerThan(sleepThreshold)) {
+            ball.velocity = kStill;
+            ball.spin = kStill;
+        } else {
+            ApplyDragAndFloor(ball, dt);
+        }
     }
 
     double left = dt;

@@ -32,6 +32,12 @@ struct Ball {
 
     /// The moment of inertia divided by the mass.
     double Gyration() const { return 0.4 * radius * radius; }
+
+    /// Whether both its centre and its surface move slower than `speed`.
+    bool IsSlowerThan(double speed) const {
+        const double limit = speed * speed;
+        return glm::dot(velocity, velocity) < limit && glm::dot(spin, spin) * radius * radius < limit;
+    }
 };
 
 /// Something that never moves: a wall, or a volume that reports the balls that enter it.
@@ -64,6 +70,8 @@ public:
 
     /// Balls that approach slower than this do not bounce.
     double bounceThreshold = 0;
+    /// A ball slower than this stops dead, so where it rests does not depend on when somebody looks.
+    double sleepThreshold = 1e-3;
 
 private:
     struct Impact {

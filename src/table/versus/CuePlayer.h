@@ -1,0 +1,83 @@
+#pragma once
+
+#include "table/balls/BallController.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Game {
+
+class CueAI;
+class CueControlPVP;
+class CuePlayer;
+
+/// The two players, under their ids 1 and 2.
+using CuePlayerDict = std::map<int, std::shared_ptr<CuePlayer>>;
+/// By round: the ids of the balls that fell.
+using PlayerBallInHoleRecord = std::map<int, std::vector<int>>;
+
+/// One player of a versus match. Player 1 holds the device.
+class CuePlayer {
+public:
+    CuePlayer(int id, const Ref<CueControlPVP>& cueController, bool isLocal, std::string name);
+    ~CuePlayer();
+
+    /// The flags and names as they are now; the group and the pocket record stay shared.
+    std::shared_ptr<CuePlayer> Clone() const;
+
+    /// How tips and group messages call this player: player 1 is "you".
+    const std::string& Name() const { return ID == 1 ? localNameStr : name; }
+    const std::string& Name1() const { return ID == 1 ? localNameStr1 : name1; }
+    bool IsLocalPlayer() const { return isLocalPlayer; }
+    bool IsWin() const { return isWin; }
+    bool IsSolidBall() const { return isSolidBall; }
+    bool BlackIsTarget() const { return blackIsTarget; }
+    bool IsAIOpen() const { return openAI; }
+    void OpenAI(bool open) { openAI = open; }
+
+    bool IsTargetBall(int ballid) const;
+    /// A target that is still on the table.
+    bool IsValidBall(const BallController& bc) const { return IsTargetBall(bc.id) && !bc.ballIsOut; }
+
+    /// The ids of the group's balls still on the table, the black included, rising. Nothing while the groups
+    /// are open.
+    std::optional<std::vector<int>> GetLeftTargets() const;
+    int GetLeftTargetCount() const;
+
+    void CheckBallGroup(BallList targets, bool isSolid);
+    void CheckBlackIsTarget();
+    /// Books a judged round: the solids and black that fell, and the stripes and cue ball.
+    void CheckBallInHole(int round, const BallList& target_bcs, const BallList& notarget_bcs);
+    void CheckInHoleRecord(int round, const BallList& target_bcs, const BallList& notarget_bcs);
+    void UpdateBallGroup();
+    void setTargetBall(const BallController* ball) { targetBallID = ball != nullptr ? ball->id : -1; }
+
+    /// The computer's turn, at the table's strength.
+    Routine StepAI();
+
+    int ID = -1;
+    int targetBallID = -1; ///< The ball that the computer picked last.
+    bool isLocalPlayer = false;
+    std::string name;
+    std::string name1;
+    std::string localNameStr;
+    std::string localNameStr1;
+    std::shared_ptr<BallList> targetsBalls; ///< The group and the black, fallen or not; null at first.
+    bool isSolidBall = false;
+    bool blackIsTarget = false;
+    bool blackAndTargetBothInHole = false;
+    bool isWin = false;
+    bool openAI = false;
+    std::shared_ptr<PlayerBallInHoleRecord> ballInHoleRecord = std::make_shared<PlayerBallInHoleRecord>();
+    std::unique_ptr<CueAI> cueAI;
+
+private:
+    bool IsOfGroup(int ballId) const { return isSolidBall ? IsSolid(ballId) : IsStripe(ballId); }
+    bool HoldsOwnBall(const BallList& balls) const;
+
+    Ref<CueControlPVP> cueController;
+};
+
+} // namespace Game
