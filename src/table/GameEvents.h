@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/LevelInfo.h"
-#include "data/LevelSetInfo.h"
+#include "data/tables/LevelSetInfo.h"
 #include "table/balls/BallController.h"
 #include "table/versus/CuePlayer.h"
 

@@ -1,9 +1,11 @@
 #include "table/GameResponse.h"
 
-#include "framework/input/TouchDetector.h"
+#include "framework/input/TouchInfo.h"
+#include "framework/util/GameUtil.h"
 #include "table/cue/CueInit.h"
 #include "table/setup/MenuControllerGenerator.h"
 #include "table/versus/CueControlPVP.h"
+#include "ui/core/dialogs/MessageTips.h"
 
 namespace Game {
 namespace {
@@ -15,9 +17,7 @@ Vec3 OnScreen(Vec2 point) {
 } // namespace
 
 void GameResponse::OnCreated() {
-    LegacyComponentSingleton::OnCreated();
     OnGameUITip.Add(this, &GameResponse::GameTip);
-    OnCueCombo.Add(this, &GameResponse::CueCombo);
 }
 
 Ref<CueController> GameResponse::cueController() {
@@ -195,10 +195,6 @@ void GameResponse::GameTip(const std::string& tip) {
     constexpr float kShownSeconds = 4;
     constexpr float kFadeSeconds = 1;
     MessageTips::Show(tip, MessageTipStyle::Middle, kShownSeconds, kFadeSeconds, kFadeSeconds);
-}
-
-void GameResponse::CueCombo(ComboEffType type, int combo, int score_percent) {
-    UIManager::Instance()->GetWindow<NumEffWindow>(true, true)->ShowCombo(type, combo, score_percent);
 }
 
 } // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/singletons/LegacyComponentSingleton.h"
+#include "framework/Singleton.h"
 #include "match/ComboEffType.h"
 #include "match/IBallAimData.h"
 #include "table/GameEvents.h"
@@ -92,7 +92,6 @@ private:
     Ref<CueController> OwnController();
 
     void GameTip(const std::string& tip);
-    void CueCombo(ComboEffType type, int combo, int score_percent);
 
     Ref<CueController> m_cueController;
 };

@@ -1,5 +1,6 @@
 #include "table/cue/CueController.h"
 
+#include "engine/core/Random.h"
 #include "table/VectorOperator.h"
 
 namespace Game {

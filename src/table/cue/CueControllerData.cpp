@@ -63,7 +63,7 @@ void CueControllerData::Describe(Fields& fields) {
 
 void CueControllerData::OnCreated() {
     if (CueUISprite) {
-        CueUISpriteMat = CueUISprite->Require<Renderer>()->GetMaterial();
+        CueUISpriteMat = CueUISprite->Require<Renderer>()->material();
     }
 }
 

@@ -6,8 +6,6 @@
 namespace Game {
 namespace {
 
-constexpr int kShotLevel = 0;
-constexpr int kTimeLevel = 1;
 constexpr int kNoPocket = -1;
 
 constexpr int kBallPoints = 100;
@@ -25,11 +23,11 @@ constexpr int kWordNothingPotted = 44;
 } // namespace
 
 bool CueController::IsShotLevel() const {
-    return Data().levelSetInfo != nullptr && Data().levelSetInfo->LevelType() == kShotLevel;
+    return Data().levelSetInfo != nullptr && Data().levelSetInfo->LevelType() == LevelSetInfoDetail::kShotLimited;
 }
 
 bool CueController::IsTimeLevel() const {
-    return Data().levelSetInfo != nullptr && Data().levelSetInfo->LevelType() == kTimeLevel;
+    return Data().levelSetInfo != nullptr && Data().levelSetInfo->LevelType() == LevelSetInfoDetail::kTimeLimited;
 }
 
 bool CueController::IsTargetBall(int ballid) const {

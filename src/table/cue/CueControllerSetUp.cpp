@@ -1,6 +1,7 @@
 #include "table/cue/CueController.h"
 
 #include "data/DataMgr.h"
+#include "framework/localization/FormatText.h"
 #include "framework/pools/PoolHelper.h"
 #include "table/GameResponse.h"
 #include "table/cue/CueFSMController.h"
@@ -19,16 +20,11 @@ GameResponse& CueController::Facade() {
 }
 
 std::string CueController::Word(int id) {
-    return DataMgr::Instance()->GameWordInfo().GetWordMsgByID(id).value_or("");
+    return DataMgr::Instance()->GameWordInfo().GetWordMsgByID(id);
 }
 
 std::string CueController::Word(int id, std::string_view argument) {
-    constexpr std::string_view kPlaceholder = "{0}";
-    std::string text = Word(id);
-    if (const std::size_t place = text.find(kPlaceholder); place != std::string::npos) {
-        text.replace(place, kPlaceholder.size(), argument);
-    }
-    return text;
+    return FormatText(Word(id), {std::string(argument)});
 }
 
 void CueController::OnActivated() {
@@ -58,7 +54,7 @@ void CueController::Init(CueControllerData& data) {
     data.wallAndBallMask = data.wallMask | data.ballMask;
     data.hitDistance = 2 * data.ballRadius;
     if (const Ref<Renderer> ghost = data.collisionSphere->FindComponent<Renderer>()) {
-        ghost->GetMaterial()->texture = Texture::Load(data.collisionBall);
+        ghost->material()->texture = Texture::Load(data.collisionBall);
     }
     PreLoadEff();
 }
@@ -105,7 +101,7 @@ Ref<BallController> CueController::GetBall(int Id, Vec3 Pos, int BallType) {
     object->SetName(fmt::format("Ball_{}", Id));
     object->SetLocalPosition({Pos.x, data.ballRadius, Pos.z});
     object->SetLocalScale(Vec3(2 * data.ballRadius));
-    object->Require<Renderer>()->GetMaterial()->texture =
+    object->Require<Renderer>()->material()->texture =
         Texture::Load(data.ballTextures.at(static_cast<std::size_t>(Id)));
 
     const Ref<BallController> ball = object->Require<BallController>();

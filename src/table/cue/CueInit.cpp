@@ -32,9 +32,9 @@ void ListenToTouches() {
         return;
     }
     GameResponse* facade = GameResponse::Instance().Get();
-    scene->onTouchStay.Add(facade, &GameResponse::OnTouchMove);
-    scene->onTouchBegin.Add(facade, &GameResponse::OnTouchBegin);
-    scene->onTouchEnd.Add(facade, &GameResponse::OnTouchEnd);
+    scene->onTouchStayCallback.Add(facade, &GameResponse::OnTouchMove);
+    scene->onTouchBeginCallback.Add(facade, &GameResponse::OnTouchBegin);
+    scene->onTouchEndCallback.Add(facade, &GameResponse::OnTouchEnd);
 }
 
 } // namespace

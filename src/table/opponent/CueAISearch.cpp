@@ -1,5 +1,6 @@
 #include "table/opponent/CueAI.h"
 
+#include "engine/core/Random.h"
 #include "table/VectorOperator.h"
 #include "table/cue/CueController.h"
 #include "table/versus/CuePlayer.h"

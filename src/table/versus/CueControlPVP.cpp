@@ -2,7 +2,8 @@
 
 #include "data/DataMgr.h"
 #include "data/GamePlayData.h"
-#include "data/PlayerPropertyHelper.h"
+#include "data/player/PlayerPropertyHelper.h"
+#include "engine/core/Random.h"
 #include "table/GameResponse.h"
 #include "table/opponent/CueAI.h"
 
@@ -12,7 +13,6 @@ namespace Game {
 namespace {
 
 constexpr std::string_view kComputerTurn = "StartAI";
-constexpr int kTurnLimitValue = 2;
 constexpr int kVersusLevelId = 90001;
 /// No two racks are quite alike: each ball lies up to this much further down the table.
 constexpr float kRackSpread = 0.08F;
@@ -30,7 +30,7 @@ void CueControlPVP::OnCreated() {
 
 void CueControlPVP::Init(CueControllerData& data) {
     CueController::Init(data);
-    const std::string limit = DataMgr::Instance()->GameGlobalInfo().GetGlobalMsgByID(kTurnLimitValue).value_or("");
+    const std::string limit = DataMgr::Instance()->GameGlobalInfo().GetGlobalMsgByID(GlobaInfo::kSecondsPerTurn).value_or("");
     pvpData.timeOwner = std::atoi(limit.c_str());
     data.CountcuePlayTime = true;
 }

@@ -102,7 +102,7 @@ void CueControlPVP::ShowMarker(const Ref<SceneObject>& marker) {
     marker->SetActive(true);
     Tween& pulse = m_Pulses[marker->InstanceId()];
     if (!pulse.IsActive()) {
-        const MaterialPtr material = marker->Require<Renderer>()->GetMaterial();
+        const MaterialPtr material = marker->Require<Renderer>()->material();
         const auto fade = [material](float alpha) { material->SetFloat(CueControllerData::material_Alpha, alpha); };
         pulse = tween::Value(this, 0.0F, 1.0F, kPulseSeconds, fade).SetLoops(kForever, Loop::Yoyo);
     }
