@@ -1,0 +1,210 @@
+#include "engine/core/Random.h"
+#include "support/TableTest.h"
+
+namespace Game {
+namespace {
+
+using rig::Heading;
+using rig::Place;
+using rig::Shot;
+
+constexpr Vec2 kTopSpin{0, 1};
+constexpr Vec2 kBackSpin{0, -1};
+
+class ShotTest : public TableTest {
+protected:
+    ShotTest() {
+        table.Facade().OnDrawLineAndSphere.Add(this, [this](const IBallAimData& data) { drawn = data; });
+    }
+
+    /// Half of the layouts are huddled in a corner, where balls touch each other and the cushions.
+    void StartRandomLayout(int mostBalls) {
+        const Vec2 least = random.Value() < 0.5F ? Vec2(-15.65F, -7.65F) : Vec2(10, 2);
+        std::vector<Place> balls;
+        for (const int count = random.Range(2, mostBalls + 1); std::ssize(balls) < count;) {
+            const Place ball{static_cast<int>(balls.size()), random.Range(least.x, 15.65F), random.Range(least.y, 7.65F)};
+            if (std::ranges::all_of(balls, [&](Place other) { return std::hypot(other.x - ball.x, other.z - ball.z) > 0.7F; })) {
+                balls.push_back(ball);
+            }
+        }
+        Start(balls);
+    }
+
+    void Strike(const Shot& shot) {
+        ASSERT_TRUE(rig::Aim(shot.degrees));
+        ASSERT_TRUE(rig::Shoot(shot.force, shot.hitPoint));
+    }
+
+    /// Where the cue ball rests after striking a ball 4 ahead, which goes on into a pocket.
+    float TravelAfterStraightHit(float force, Vec2 hitPoint) {
+        Start({{0, 0, -2}, {1, 0, 2}, {8, 12, 0}});
+        Strike({0, force, hitPoint});
+        table.RunUntil([&] { return table.Data().inRoundFirstTouch; });
+        table.RunSeconds(0.4);
+        return At(0).z - 1.3F;
+    }
+
+    testing::AssertionResult AreApartAndOnTheTable() const {
+        for (const auto& ball : table.Data().ballControllers) {
+            // The jaws of the pockets reach a little beyond the cloth.
+            const Vec3 at = ball->Position();
+            if (!ball->ballIsOut && !(std::abs(at.x) < 16.3F && std::abs(at.z) < 8.3F)) {
+                return testing::AssertionFailure() << "ball " << ball->id << " is at " << at.x << ", " << at.z;
+            }
+            for (const auto& other : table.Data().ballControllers) {
+                if (other->id < ball->id && !other->ballIsOut && glm::distance(at, other->Position()) < 0.698F) {
+                    return testing::AssertionFailure() << "balls " << other->id << " and " << ball->id << " overlap";
+                }
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    RandomSequence random{5};
+    IBallAimData drawn;
+};
+
+TEST_F(ShotTest, AnyShotComesToRestAndNoBallEverEntersAnotherOrEscapes) {
+    table.frameSeconds = 0.01;
+    for (int trial = 0; trial < Trials(120); ++trial) {
+        StartRandomLayout(16);
+        const float degrees = trial % 2 == 0 ? random.Range(0.0F, 360.0F) : Heading(At(1) - At(0));
+        Strike({degrees, random.Range(0.012F, 1.0F), {random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)}});
+        ASSERT_TRUE(table.RunUntil([&] { return !AreApartAndOnTheTable() || rig::IsSettled(); }, 20)) << trial;
+        ASSERT_TRUE(AreApartAndOnTheTable()) << "trial " << trial;
+    }
+}
+
+TEST_F(ShotTest, TheFirstBallAndTheFirstReboundFollowTheDrawnLines) {
+    table.frameSeconds = 0.01;
+    float worstBall = 0;
+    float worstRebound = 0;
+    for (int trial = 0; trial < Trials(150); ++trial) {
+        Start({{0, random.Range(-6.0F, -2.0F), random.Range(-4.0F, 4.0F)}, {1, random.Range(0.0F, 6.0F), random.Range(-4.0F, 4.0F)}});
+        const Vec3 start = At(1);
+        const float widest = glm::degrees(std::asin(0.69F / glm::distance(At(0), start)));
+        Strike({Heading(start - At(0)) + random.Range(-widest, widest), random.Range(0.2F, 1.0F),
+                {random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)}});
+        const Vec3 line = drawn.LineEnd_CollideBall - drawn.LineStart_CollideBall;
+        ASSERT_TRUE(table.RunUntil([&] { return glm::distance(At(1), start) > 0.3F; }, 5)) << trial;
+        worstBall = std::max(worstBall, Angle(At(1) - start, line));
+
+        Start({{0, random.Range(5.0F, 9.0F), random.Range(2.0F, 6.0F)}});
+        Strike({random.Range(-30.0F, 30.0F), random.Range(0.2F, 1.0F)});
+        const IBallAimData aim = drawn;
+        ASSERT_TRUE(table.RunUntil([&] { return table.Data().inRoundFirstTouchWall && At(0).z < 2; }, 5)) << trial;
+        worstRebound = std::max(worstRebound, Angle(At(0) - aim.CirclePos, aim.LineEnd_SrcBall - aim.CirclePos));
+    }
+    RecordProperty("worst", fmt::format("ball {} rebound {} degrees", worstBall, worstRebound));
+    EXPECT_LT(worstBall, 0.1);
+    EXPECT_LT(worstRebound, 1);
+}
+
+TEST_F(ShotTest, ASlidingCutPartsTheBallsAtARightAngleFromTheGhostBall) {
+    Start({{0, -3, 0}, {1, 0, 0.35F}});
+    Strike({90, 0.8F});
+    const Vec3 ghost = drawn.CirclePos;
+    table.RunUntil([&] { return At(1).x > 3; });
+    EXPECT_NEAR(Angle(At(0) - ghost, At(1) - Vec3(0, 0.35F, 0.35F)), 90, 2);
+}
+
+TEST_F(ShotTest, AStraightHitStopsFollowsOrDrawsByItsSpin) {
+    EXPECT_NEAR(TravelAfterStraightHit(0.6F, Vec2(0)), 0, 0.4);
+    for (const Vec2 spin : {kTopSpin, kBackSpin}) {
+        float weaker = 0.1F;
+        for (const float force : {0.25F, 0.5F, 1.0F}) {
+            const float travel = TravelAfterStraightHit(force, spin) * spin.y;
+            EXPECT_GT(travel, weaker) << "force " << force << ", spin " << spin.y;
+            weaker = travel;
+        }
+    }
+}
+
+TEST_F(ShotTest, SideSpinTurnsTheReboundItsWayUnlessItIsInTheDeadZone) {
+    const auto driftWith = [&](Vec2 hitPoint) {
+        Start({{0, 8, 0}});
+        Strike({0, 0.4F, hitPoint});
+        table.RunUntil([&] { return At(0).z < -2; });
+        return At(0).x - 8;
+    };
+    EXPECT_GT(driftWith({1, 0}), 1);
+    EXPECT_LT(driftWith({-1, 0}), -1);
+    EXPECT_EQ(driftWith({0.4F, 0}), 0);
+    EXPECT_EQ(driftWith({0.6F, 0.6F}), 0);
+}
+
+TEST_F(ShotTest, ABallRolledAlongTheCushionPassesTheSidePocket) {
+    Start({{0, -4, 7.64F}});
+    Strike({90, 0.12F});
+    EXPECT_TRUE(table.RunUntil([&] { return At(0).x > 3; }, 5));
+    EXPECT_NEAR(At(0).z, 7.64, 1e-3);
+}
+
+TEST_F(ShotTest, ACueBallThatMissesAPlannedContactStillStrikesWhatLiesInItsWay) {
+    Start({{0, 4, 4}, {1, -10, 0}, {2, 4, -3}});
+    table.Table().setAfterReboundBallVelocity({-75, 0, 0}, kRight);
+    table.Data().rebound_HitBallController = &table.Ball(1);
+    ASSERT_TRUE(table.Play({0, 0.3F}));
+    EXPECT_GT(glm::distance(At(2), Vec3(4, 0.35F, -3)), 1);
+}
+
+TEST_F(ShotTest, ARunningShotIsDeafToTheControls) {
+    const auto restingPlace = [&](bool meddle) {
+        Start({{0, -8, 0}, {1, 6, 0.3F}, {8, 0, 5}});
+        Strike({90, 0.3F});
+        table.RunUntil([&] {
+            if (meddle && !rig::IsSettled()) {
+                table.Facade().SetCueForward(kForward);
+                table.Data().cueDisplacement = 9;
+                EXPECT_FALSE(table.Facade().ShotCue());
+                table.Data().cueDisplacement = 0;
+            }
+            return rig::IsSettled();
+        });
+        EXPECT_EQ(table.Data().roundNumber, 2);
+        return std::pair(At(0), At(1));
+    };
+    EXPECT_EQ(restingPlace(true), restingPlace(false));
+}
+
+TEST_F(ShotTest, TheSlightestPullBackCancelsTheShot) {
+    std::vector<bool> reported;
+    table.Facade().OnShot.Add(this, [&](bool struck) { reported.push_back(struck); });
+    Start({{0, 0, 0}});
+    rig::Shoot(0.09F / 9);
+    rig::Shoot(0.1F / 9);
+    EXPECT_THAT(reported, testing::ElementsAre(false, true));
+}
+
+TEST_F(ShotTest, ABreakEndsTheSameToTheBitAtAnyFrameRate) {
+    const auto outcome = [&](double frameSeconds) {
+        table.frameSeconds = frameSeconds;
+        table.Start(rig::TableRig::Level(90001));
+        table.Play({90.3F, 1, kTopSpin});
+        table.Play({200, 0.7F, {1, 0}});
+        return table.Data().CueRoundStates.at(3);
+    };
+    const LevelInfo first = outcome(1.0 / 60);
+    EXPECT_EQ(outcome(1.0 / 60), first);
+    EXPECT_EQ(outcome(1.0 / 23), first);
+}
+
+TEST_F(ShotTest, FullBreaksRestWithinTenSecondsAndAreMostlyLegal) {
+    const int trials = Trials(40);
+    int quick = 0;
+    int legal = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        Random::Seed(static_cast<std::uint64_t>(trial));
+        table.Start(rig::TableRig::Level(90001), GameMode::PlayWithPlayer);
+        Strike({Heading(At(1) - At(0)) + random.Range(-0.2F, 0.2F), 1});
+        quick += table.RunUntil([&] { return table.Data().allIsSleeping; }, 10) ? 1 : 0;
+        table.RunUntil(rig::IsSettled);
+        legal += table.Versus().PVPData().moveBall ? 0 : 1;
+    }
+    RecordProperty("breaks", fmt::format("{} quick and {} legal of {}", quick, legal, trials));
+    EXPECT_GE(quick, trials * 0.95);
+    EXPECT_GE(legal, trials * 0.85);
+}
+
+} // namespace
+} // namespace Game
