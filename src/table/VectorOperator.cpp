@@ -92,8 +92,8 @@ Vec3 getBallVelocity(float radius, Vec3 currentVelocity, Vec3 currentPosition, L
                      float maxDistance, Vec3& hitBallVelocity, Ref<Collider>& hitCollider) {
     hitCollider = nullptr;
     const Vec3 direction = Normalized(currentVelocity);
-    const std::optional<RaycastHit> hit =
-        Physics::SphereCast({currentPosition - direction * radius, direction}, radius, maxDistance, hitCheckMask);
+    const std::optional<RaycastHit> hit = Physics::SphereCast(
+        {currentPosition - direction * radius, direction}, radius, maxDistance, hitCheckMask);
     if (!hit) {
         return Vec3(0);
     }

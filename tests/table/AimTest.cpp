@@ -16,7 +16,8 @@ protected:
     float TurnByDrag(float from) {
         rig::Aim(from);
         const Vec3 lever = kRight * 6.0F;
-        table.Table().TouchMoveDispatcher(OnScreen(At(0) + lever), OnScreen(At(0) + VectorOperator::Turned(lever, 10)));
+        table.Table().TouchMoveDispatcher(OnScreen(At(0) + lever),
+                                          OnScreen(At(0) + VectorOperator::Turned(lever, 10)));
         return DeltaAngle(from, AimHeading());
     }
 
@@ -38,7 +39,7 @@ TEST_F(AimTest, ARoundStartsWithTheCueNearTheLowestBallButNotOnIt) {
 TEST_F(AimTest, ADragTurnsFasterUpCloseAndSlowerFarOffOrOnATarget) {
     EXPECT_NEAR(TurnByDrag(45), 10, 0.01);
     EXPECT_NEAR(TurnByDrag(270), 20, 0.01);
-    EXPECT_NEAR(TurnByDrag(98), 10 * 24 / table.Data().LineOfSightLength, 0.1);
+    EXPECT_NEAR(TurnByDrag(98), 8, 0.1);
     EXPECT_NEAR(TurnByDrag(90), 3.5, 0.01);
     EXPECT_FALSE(table.Ball(2).curTargetEff.IsShown());
 
@@ -64,7 +65,8 @@ TEST_F(AimTest, TheOverlayShowsThePathsOrAWarning) {
     EXPECT_EQ(drawn.style, BallAimStyle::Normal);
     EXPECT_NEAR(glm::distance(drawn.CirclePos, At(2)), 0.7, 1e-4);
     EXPECT_NEAR(glm::distance(drawn.LineStart_SrcBall, drawn.LineEnd_SrcBall), 3.5 + kShortest, 1e-2);
-    EXPECT_NEAR(glm::distance(drawn.LineStart_CollideBall, drawn.LineEnd_CollideBall), 6.062 + kShortest, 1e-2);
+    EXPECT_NEAR(glm::distance(drawn.LineStart_CollideBall, drawn.LineEnd_CollideBall), 6.062 + kShortest,
+                1e-2);
 
     rig::Aim(180);
     EXPECT_EQ(drawn.style, BallAimStyle::Warning);

@@ -17,7 +17,8 @@ protected:
         settings.SetLevelStar3Point(3300);
 
         GameResponse& facade = table.Facade();
-        facade.OnBallInHole.Add(this, [this](const BallInHoleInfo& info) { points.push_back(info.Cur_Score); });
+        facade.OnBallInHole.Add(this,
+                                [this](const BallInHoleInfo& info) { points.push_back(info.Cur_Score); });
         facade.OnGameUITip.Add(this, [this](const std::string& text) { tip = text; });
         facade.OnGameEnd.Add(this, [this](const LevelEndInfo& info) { ends.push_back(info); });
         facade.OnTimeUpdate.Add(this, [this](int left, int /*used*/) { secondsShown = left; });
@@ -39,7 +40,8 @@ protected:
         level.id = kFirstLevelId;
         level.CueNumber = misses;
         level.Cuetime = seconds;
-        settings.SetLevelType(seconds > 0 ? LevelSetInfoDetail::kTimeLimited : LevelSetInfoDetail::kShotLimited);
+        settings.SetLevelType(seconds > 0 ? LevelSetInfoDetail::kTimeLimited
+                                          : LevelSetInfoDetail::kShotLimited);
         Continue(level);
     }
 
@@ -239,8 +241,8 @@ TEST_F(ArcadeRulesTest, TheEventsOfAShotComeInOrder) {
     StartLevel({1, 8}, 3);
     Sink(1);
     Sink(8);
-    EXPECT_THAT(events, ElementsAre("init", "table", "start", "enable", "disable", "shot", "pot", "close", "start",
-                                    "enable", "disable", "shot", "pot", "end", "disable"));
+    EXPECT_THAT(events, ElementsAre("init", "table", "start", "enable", "disable", "shot", "pot", "close",
+                                    "start", "enable", "disable", "shot", "pot", "end", "disable"));
 }
 
 } // namespace

@@ -28,8 +28,8 @@ constexpr Shot kUpFirmly{0, 0.5F};
 constexpr Shot kUpAndFollowIn{0, 0.6F, {0, 1}};
 constexpr Shot kRightFirmly{90, 0.3F};
 constexpr Shot kRightSoftly{90, 0.05F};
-/// With just enough follow to send in both of two balls that lie before that pocket.
-constexpr Shot kTwoInLine{0, 0.22F, {0, 0.5F}};
+/// And draws back, to pot a second ball at (0, -6) as well.
+constexpr Shot kUpAndDown{0, 0.6F, {0, -1}};
 
 /// Three balls that a firm shot to the right sends to the cushions, with the cue ball behind them.
 std::vector<Place> WithFan(std::vector<Place> balls) {
@@ -44,20 +44,20 @@ const std::vector<RuleCase> kCases = {
     {"black on the break", Stage::Break, {{8, 0, 6}}, kUpAndFollowIn, {93, 89}, 2},
     {"open, a solid", Stage::Open, {{1, 0, 4}}, kUpFirmly, {91, 90}, 1, false, 1},
     {"open, a stripe", Stage::Open, {{9, 0, 4}}, kUpFirmly, {90, 91}, 1, false, 2},
-    {"open, one of each", Stage::Open, {{1, 0, 6.3F}, {9, 0, 7.3F}}, kTwoInLine, {}},
+    {"open, one of each", Stage::Open, {{1, 0, 4}, {9, 0, -6}}, kUpAndDown, {}},
     {"open, nothing, no cushion", Stage::Open, {{1, 1.5F, 0}}, kRightSoftly, {89}, 2},
     {"open, black first", Stage::Open, {{8, 4, 0}}, kRightFirmly, {42, 89}, 2, true},
     {"open, black in", Stage::Open, {{1, 0, 3}, {8, 0, 4}}, kUpFirmly, {}, 1, false, 0, 2},
     {"own ball in", Stage::OnSolids, {{1, 0, 4}}, kUpFirmly, {}, 1, false, 1},
     {"own stripe in", Stage::OnStripes, {{9, 0, 4}}, kUpFirmly, {}, 1, false, 2},
-    {"only theirs in", Stage::OnSolids, {{1, 0, 3}, {9, 0, 4}, {2, 0.6F, 2.4F}}, {0, 1}, {89}, 2, false, 1},
+    {"only theirs in", Stage::OnSolids, {{1, 0, 3}, {9, 0, 4}}, kUpFirmly, {89}, 2, false, 1},
     {"safe off a cushion", Stage::OnSolids, {{1, 4, 0}}, kRightFirmly, {89}, 2, false, 1},
     {"no cushion", Stage::OnSolids, {{1, 1.5F, 0}}, kRightSoftly, {95, 89}, 2, true, 1},
     {"theirs first", Stage::OnSolids, {{9, 4, 0}}, kRightFirmly, {42, 89}, 2, true, 1},
     {"nothing touched", Stage::OnSolids, {}, kRightSoftly, {94, 89}, 2, true, 1},
     {"scratch", Stage::OnSolids, {{1, 0, 6}}, kUpAndFollowIn, {41, 89}, 2, true, 1},
     {"black too early", Stage::OnSolids, {{8, 0, 4}}, kUpFirmly, {42}, 1, false, 1, 2},
-    {"last ball with the black", Stage::OnSolids, {{7, 0, 6.3F}, {8, 0, 7.3F}}, kTwoInLine, {}, 1, false, 1, 2},
+    {"last ball with the black", Stage::OnSolids, {{7, 0, 4}, {8, 0, -6}}, kUpAndDown, {}, 1, false, 1, 2},
 };
 
 class EightBallTest : public TableTest {
@@ -108,7 +108,8 @@ protected:
         const std::vector<std::string_view> lines = Split(tip, "\n");
         ASSERT_EQ(lines.size(), words.size()) << tip;
         for (std::size_t line = 0; line < words.size(); ++line) {
-            EXPECT_THAT(std::string(lines[line]), testing::EndsWith(CueController::Word(words[line], Match().currentPlayer->Name())));
+            EXPECT_THAT(std::string(lines[line]),
+                        testing::EndsWith(CueController::Word(words[line], Match().currentPlayer->Name())));
         }
     }
 
@@ -177,12 +178,12 @@ TEST_F(EightBallTest, ALegalBreakThatPotsOneKindDecidesTheGroups) {
 }
 
 TEST_F(EightBallTest, ABlackOnTheBreakIsUndoneAndHeldAgainstNobody) {
-    StartMatch(Stage::Break, {{9, 0, 6.3F}, {8, 0, 7.3F}});
-    ASSERT_TRUE(table.Play(kTwoInLine));
+    StartMatch(Stage::Break, {{9, 0, 4}, {8, 0, -6}});
+    ASSERT_TRUE(table.Play(kUpAndDown));
     ASSERT_THAT(Match().cuePlayers[1]->ballInHoleRecord->at(1), ElementsAre(8, 9));
     EXPECT_TRUE(table.Data().isFirsTime);
-    EXPECT_EQ(At(9), Vec3(0, 0.35F, 6.3F));
-    EXPECT_EQ(At(8), Vec3(0, 0.35F, 7.3F));
+    EXPECT_EQ(At(9), Vec3(0, 0.35F, 4));
+    EXPECT_EQ(At(8), Vec3(0, 0.35F, -6));
     EXPECT_FALSE(Match().cuePlayers[1]->blackAndTargetBothInHole);
 }
 

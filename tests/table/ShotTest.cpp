@@ -22,8 +22,11 @@ protected:
         const Vec2 least = random.Value() < 0.5F ? Vec2(-15.65F, -7.65F) : Vec2(10, 2);
         std::vector<Place> balls;
         for (const int count = random.Range(2, mostBalls + 1); std::ssize(balls) < count;) {
-            const Place ball{static_cast<int>(balls.size()), random.Range(least.x, 15.65F), random.Range(least.y, 7.65F)};
-            if (std::ranges::all_of(balls, [&](Place other) { return std::hypot(other.x - ball.x, other.z - ball.z) > 0.7F; })) {
+            const Place ball{static_cast<int>(balls.size()), random.Range(least.x, 15.65F),
+                             random.Range(least.y, 7.65F)};
+            if (std::ranges::all_of(balls, [&](Place other) {
+                    return std::hypot(other.x - ball.x, other.z - ball.z) > 0.7F;
+                })) {
                 balls.push_back(ball);
             }
         }
@@ -49,11 +52,14 @@ protected:
             // The jaws of the pockets reach a little beyond the cloth.
             const Vec3 at = ball->Position();
             if (!ball->ballIsOut && !(std::abs(at.x) < 16.3F && std::abs(at.z) < 8.3F)) {
-                return testing::AssertionFailure() << "ball " << ball->id << " is at " << at.x << ", " << at.z;
+                return testing::AssertionFailure()
+                       << "ball " << ball->id << " is at " << at.x << ", " << at.z;
             }
             for (const auto& other : table.Data().ballControllers) {
-                if (other->id < ball->id && !other->ballIsOut && glm::distance(at, other->Position()) < 0.698F) {
-                    return testing::AssertionFailure() << "balls " << other->id << " and " << ball->id << " overlap";
+                if (other->id < ball->id && !other->ballIsOut &&
+                    glm::distance(at, other->Position()) < 0.698F) {
+                    return testing::AssertionFailure()
+                           << "balls " << other->id << " and " << ball->id << " overlap";
                 }
             }
         }
@@ -70,7 +76,8 @@ TEST_F(ShotTest, AnyShotComesToRestAndNoBallEverEntersAnotherOrEscapes) {
         StartRandomLayout(16);
         const float degrees = trial % 2 == 0 ? random.Range(0.0F, 360.0F) : Heading(At(1) - At(0));
         Strike({degrees, random.Range(0.012F, 1.0F), {random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)}});
-        ASSERT_TRUE(table.RunUntil([&] { return !AreApartAndOnTheTable() || rig::IsSettled(); }, 20)) << trial;
+        ASSERT_TRUE(table.RunUntil([&] { return !AreApartAndOnTheTable() || rig::IsSettled(); }, 20))
+            << trial;
         ASSERT_TRUE(AreApartAndOnTheTable()) << "trial " << trial;
     }
 }
@@ -80,10 +87,12 @@ TEST_F(ShotTest, TheFirstBallAndTheFirstReboundFollowTheDrawnLines) {
     float worstBall = 0;
     float worstRebound = 0;
     for (int trial = 0; trial < Trials(150); ++trial) {
-        Start({{0, random.Range(-6.0F, -2.0F), random.Range(-4.0F, 4.0F)}, {1, random.Range(0.0F, 6.0F), random.Range(-4.0F, 4.0F)}});
+        Start({{0, random.Range(-6.0F, -2.0F), random.Range(-4.0F, 4.0F)},
+               {1, random.Range(0.0F, 6.0F), random.Range(-4.0F, 4.0F)}});
         const Vec3 start = At(1);
         const float widest = glm::degrees(std::asin(0.69F / glm::distance(At(0), start)));
-        Strike({Heading(start - At(0)) + random.Range(-widest, widest), random.Range(0.2F, 1.0F),
+        Strike({Heading(start - At(0)) + random.Range(-widest, widest),
+                random.Range(0.2F, 1.0F),
                 {random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)}});
         const Vec3 line = drawn.LineEnd_CollideBall - drawn.LineStart_CollideBall;
         ASSERT_TRUE(table.RunUntil([&] { return glm::distance(At(1), start) > 0.3F; }, 5)) << trial;
@@ -92,8 +101,10 @@ TEST_F(ShotTest, TheFirstBallAndTheFirstReboundFollowTheDrawnLines) {
         Start({{0, random.Range(5.0F, 9.0F), random.Range(2.0F, 6.0F)}});
         Strike({random.Range(-30.0F, 30.0F), random.Range(0.2F, 1.0F)});
         const IBallAimData aim = drawn;
-        ASSERT_TRUE(table.RunUntil([&] { return table.Data().inRoundFirstTouchWall && At(0).z < 2; }, 5)) << trial;
-        worstRebound = std::max(worstRebound, Angle(At(0) - aim.CirclePos, aim.LineEnd_SrcBall - aim.CirclePos));
+        ASSERT_TRUE(table.RunUntil([&] { return table.Data().inRoundFirstTouchWall && At(0).z < 2; }, 5))
+            << trial;
+        worstRebound =
+            std::max(worstRebound, Angle(At(0) - aim.CirclePos, aim.LineEnd_SrcBall - aim.CirclePos));
     }
     RecordProperty("worst", fmt::format("ball {} rebound {} degrees", worstBall, worstRebound));
     EXPECT_LT(worstBall, 0.1);
@@ -144,8 +155,9 @@ TEST_F(ShotTest, ACueBallThatMissesAPlannedContactStillStrikesWhatLiesInItsWay) 
     Start({{0, 4, 4}, {1, -10, 0}, {2, 4, -3}});
     table.Table().setAfterReboundBallVelocity({-75, 0, 0}, kRight);
     table.Data().rebound_HitBallController = &table.Ball(1);
-    ASSERT_TRUE(table.Play({0, 0.3F}));
-    EXPECT_GT(glm::distance(At(2), Vec3(4, 0.35F, -3)), 1);
+    Strike({0, 0.3F});
+    EXPECT_TRUE(table.RunUntil([&] { return At(2).z < -5; }, 5));
+    EXPECT_GT(At(0).z, -4);
 }
 
 TEST_F(ShotTest, ARunningShotIsDeafToTheControls) {

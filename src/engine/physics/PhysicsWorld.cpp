@@ -73,8 +73,8 @@ void PhysicsWorld::Gather() {
     m_FixtureOwners.clear();
     for (CapsuleCollider* capsule : capsules) {
         if (capsule->m_Body == nullptr || capsule->m_Body->isKinematic) {
-            m_Fixtures.push_back({capsule->Shape(), capsule->restitution, capsule->friction, capsule->isTrigger,
-                                  FilterOf(capsule->sceneObject()->Layer())});
+            m_Fixtures.push_back({capsule->Shape(), capsule->restitution, capsule->friction,
+                                  capsule->isTrigger, FilterOf(capsule->sceneObject()->Layer())});
             m_FixtureOwners.push_back(capsule);
         }
     }
@@ -115,7 +115,8 @@ void PhysicsWorld::ReportCollision(std::span<const Contact> contacts, Collider& 
     const std::span<const Contact> later = contacts.subspan(1);
     const bool isLatestOfOther = contact.kind != Contact::Kind::Ball || !IsStruckIn(later, contact.other);
     Guarded([&] {
-        moving.OnCollisionEnter({other, contact.relativeVelocity, contact.grip, !IsStruckIn(later, contact.ball)});
+        moving.OnCollisionEnter(
+            {other, contact.relativeVelocity, contact.grip, !IsStruckIn(later, contact.ball)});
     });
     Guarded([&] { other.OnCollisionEnter({moving, -contact.relativeVelocity, Vec3(0), isLatestOfOther}); });
 }

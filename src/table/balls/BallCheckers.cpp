@@ -30,7 +30,8 @@ void BallCheckers::CheckBalls() const {
     const float radius = cueController->Data().ballRadius;
     for (const Ref<BallController>& ball : cueController->Data().ballControllers) {
         if (!ball->ballIsOut && VectorOperator::sphereInCube(ball->Position(), -radius, box)) {
-            const float depth = radius - VectorOperator::getLocalPosition(box, ball->Position()).z + box.Scale().z / 2;
+            const float depth =
+                radius - VectorOperator::getLocalPosition(box, ball->Position()).z + box.Scale().z / 2;
             ball->MoveTo(ball->Position() + box.Forward() * (depth * kOvershoot));
         }
     }

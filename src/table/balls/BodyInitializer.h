@@ -32,8 +32,8 @@ public:
 
 private:
     Vec3 position{0};
-    bool isAdd = true;       ///< False while a body is owed.
-    Ref<RigidBody> m_Body;   ///< Switched off between shots. A ball made without one never moves.
+    bool isAdd = true;     ///< False while a body is owed.
+    Ref<RigidBody> m_Body; ///< Switched off between shots. A ball made without one never moves.
     Ref<SphereCollider> ballCollider;
 };
 

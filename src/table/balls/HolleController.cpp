@@ -47,7 +47,8 @@ void HolleController::RessetBall(BallController& ballController) {
 }
 
 bool HolleController::haveNeighbors(const Ref<HolleController>& holleController) const {
-    return holleController && std::find(neighbors.begin(), neighbors.end(), holleController) != neighbors.end();
+    return holleController &&
+           std::find(neighbors.begin(), neighbors.end(), holleController) != neighbors.end();
 }
 
 } // namespace Game

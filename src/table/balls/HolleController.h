@@ -20,7 +20,9 @@ public:
     /// `EffNode`, or at `position` if the pocket has none.
     void PlayEff(std::string_view path, Vec3 position) { curDoublEff.Play(path, EffectPlace(position)); }
     void PlayEff2(std::string_view path, Vec3 position) { curDoublEff2.Replay(path, EffectPlace(position)); }
-    void PlayEff3(std::string_view path, Vec3 position) { curBallInHoleEff.Replay(path, EffectPlace(position)); }
+    void PlayEff3(std::string_view path, Vec3 position) {
+        curBallInHoleEff.Replay(path, EffectPlace(position));
+    }
     void ClearEff() { curDoublEff.Clear(); }
     void ClearEff2() { curDoublEff2.Clear(); }
     void ClearEff3() { curBallInHoleEff.Clear(); }

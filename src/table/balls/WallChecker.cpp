@@ -1,7 +1,7 @@
 #include "table/balls/WallChecker.h"
 
-#include "table/setup/TableLayers.h"
 #include "engine/physics/Collider.h"
+#include "table/setup/TableLayers.h"
 
 namespace Game {
 

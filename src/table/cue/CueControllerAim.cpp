@@ -86,7 +86,8 @@ void CueController::CalculateCuePivotLookAt(Vec3 lastTouchPos, Vec3 curTouchPos,
     showTargetBallEff(ball);
     data.LineOfSightLength = glm::distance(data.cuePivot->Position(), ghost);
 
-    angle = isPrecise ? angle * data.瞄准线微调衰减系数 : CalculateCueMoveAngle(angle, ball && IsTargetBall(ball->id));
+    angle = isPrecise ? angle * data.瞄准线微调衰减系数
+                      : CalculateCueMoveAngle(angle, ball && IsTargetBall(ball->id));
     data.cuePivot->SetLocalRotation(glm::normalize(data.cuePivot->LocalRotation() * AngleAxis(angle, kUp)));
 }
 
@@ -147,7 +148,8 @@ Ref<BallController> CueController::LowestBall(const BallList& balls, const std::
 void CueController::ControleCueLookAtMinBall() {
     constexpr std::array kOffsets{20.0F, 15.0F, 10.0F};
     const CueControllerData& data = Data();
-    const Ref<BallController> ball = LowestBall(data.ballControllers, [](int id) { return id <= kBlackBallId; });
+    const Ref<BallController> ball =
+        LowestBall(data.ballControllers, [](int id) { return id <= kBlackBallId; });
     if (!data.controleCueLookAtMinBall || !ball) {
         return;
     }
@@ -155,7 +157,8 @@ void CueController::ControleCueLookAtMinBall() {
     const float left = -kOffsets.at(static_cast<std::size_t>(Random::Range(0, 3)));
     const float right = kOffsets.at(static_cast<std::size_t>(Random::Range(0, 3)));
     const float offset = Random::Range(0, 2) == 1 ? left : right;
-    data.cuePivot->SetForward(VectorOperator::Turned(ball->Position() - data.ballController->Position(), offset));
+    data.cuePivot->SetForward(
+        VectorOperator::Turned(ball->Position() - data.ballController->Position(), offset));
 }
 
 void CueController::ControleCueLookAtTargetBall(const Ref<BallController>& target) {
@@ -166,9 +169,9 @@ void CueController::ControleCueLookAtTargetBall(const Ref<BallController>& targe
 
 void CueController::LookAtTargetDraw(const BallController& target) {
     const Vec3 towards = target.Position() - Data().ballController->Position();
-    tween::Value(this, Data().cuePivot->Forward(), towards, kSwingSeconds,
-                 [this](Vec3 direction) { SetCueForward(direction); })
-        .OnComplete(this, [this] { RedrawAim(); });
+    tween::Value(this, Data().cuePivot->Forward(), towards, kSwingSeconds, [this](Vec3 direction) {
+        SetCueForward(direction);
+    }).OnComplete(this, [this] { RedrawAim(); });
 }
 
 Vec3 CueController::GetTargetBallDir(int targetID, int targetHoleID) const {
@@ -178,7 +181,8 @@ Vec3 CueController::GetTargetBallDir(int targetID, int targetHoleID) const {
         return Vec3(0);
     }
     Vec3 ghost{0};
-    const auto ball = std::ranges::find(data.ballControllers, targetID, [](const auto& each) { return each->id; });
+    const auto ball =
+        std::ranges::find(data.ballControllers, targetID, [](const auto& each) { return each->id; });
     if (ball != data.ballControllers.end()) {
         const Vec3 position = (*ball)->Position();
         const Vec3 path = Normalized(AtHeight(marker->Position(), data.ballRadius) - position);

@@ -51,13 +51,13 @@ public:
     Curve ballAngularVelocityCurve; ///< By force: the strength of the spin.
     Curve ballVelocityCurve;        ///< By force: how much spin turns into speed at the first contact.
     float ballRadius = 0.35F;
-    float hitDistance = 1.13F; ///< Between the centres of touching balls, once the table is set up.
-    float 球体的空气阻力 = 0;               ///< A ball's drag.
-    float 球体的角速度阻力 = 0;             ///< Its angular drag.
-    float 瞄准线瞄准球转速衰减系数 = 0;     ///< Slows a drag while the aim is on a target; 0 for not at all.
-    float 瞄准线微调衰减系数 = 0;           ///< Scales the fine aim.
-    float 瞄准线微调固定离白球的距离 = 0;   ///< The length of the fine aim's lever.
-    float 手指触摸离主球的最小距离 = 0;     ///< The shortest lever of a drag near the cue ball.
+    float hitDistance = 1.13F;          ///< Between the centres of touching balls, once the table is set up.
+    float 球体的空气阻力 = 0;           ///< A ball's drag.
+    float 球体的角速度阻力 = 0;         ///< Its angular drag.
+    float 瞄准线瞄准球转速衰减系数 = 0; ///< Slows a drag while the aim is on a target; 0 for not at all.
+    float 瞄准线微调衰减系数 = 0;       ///< Scales the fine aim.
+    float 瞄准线微调固定离白球的距离 = 0; ///< The length of the fine aim's lever.
+    float 手指触摸离主球的最小距离 = 0;   ///< The shortest lever of a drag near the cue ball.
 
     // The scene.
     Ref<Camera> camera2D;
@@ -124,9 +124,9 @@ public:
     Vec3 ballShotAngularVelocity{0};
     Ref<BallController> currentHitBallController; ///< Null when the aim meets a cushion.
     Ref<Collider> hitCollider;
-    Vec3 secondVelocity{0};  ///< The cue ball's, after the contact.
-    Vec3 hitBallVelocity{0}; ///< The struck ball's.
-    Vec3 ballHitVelocity{0}; ///< The cue ball's, as it arrived.
+    Vec3 secondVelocity{0};          ///< The cue ball's, after the contact.
+    Vec3 hitBallVelocity{0};         ///< The struck ball's.
+    Vec3 ballHitVelocity{0};         ///< The cue ball's, as it arrived.
     bool isHavReboundTarget = false; ///< A bank shot is planned: the next three apply after the cushion.
     Vec3 rebound_secondVelocity{0};
     Vec3 rebound_hitBallVelocity{0};
@@ -158,18 +158,19 @@ public:
     int score = 0;
     int start = 0; ///< Stars.
     int cueCombo = 0;
-    int cueNumber = 0;             ///< Misses left.
-    bool CountcuePlayTime = false; ///< The clock runs.
-    float cuePlayTime = 0;         ///< Seconds left.
-    int cuePlayTime_ = 0;          ///< Whole seconds left, as shown.
-    int playTime = 0;              ///< The seconds at the start.
-    float timeSecond = 0;          ///< How much of the running second has passed.
+    int cueNumber = 0;                               ///< Misses left.
+    bool CountcuePlayTime = false;                   ///< The clock runs.
+    float cuePlayTime = 0;                           ///< Seconds left.
+    int cuePlayTime_ = 0;                            ///< Whole seconds left, as shown.
+    int playTime = 0;                                ///< The seconds at the start.
+    float timeSecond = 0;                            ///< How much of the running second has passed.
     std::map<int, BallList> BallInHolleRecords;      ///< By round: the solids and the black that fell.
     std::map<int, BallList> OtherBallInHolleRecords; ///< By round: the stripes and the cue ball.
     std::map<int, LevelInfo> CueRoundStates;         ///< By round: the table as it began.
 
     // Sounds and effects.
-    static constexpr ClipLadder adClips{"Hit_6 #1", "Hit_5 #1", "Hit_4 #1", "Hit_3 #1", "Hit_2 #1", "Hit_1 #1"};
+    static constexpr ClipLadder adClips{"Hit_6 #1", "Hit_5 #1", "Hit_4 #1",
+                                        "Hit_3 #1", "Hit_2 #1", "Hit_1 #1"};
     static constexpr ClipLadder ballClips{"Collide_6 #1", "Collide_5 #1", "Collide_4 #1",
                                           "Collide_3 #1", "Collide_2 #1", "Collide_1 #1"};
     static constexpr ClipLadder holeClips{"InPocket_6 #1", "InPocket_5 #1", "InPocket_4 #1",

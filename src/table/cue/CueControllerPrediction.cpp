@@ -20,8 +20,8 @@ Vec3 CueController::AimDirection() const {
 
 std::optional<RaycastHit> CueController::CastAim(float radii) const {
     const CueControllerData& data = Data();
-    return Physics::SphereCast({data.cuePivot->Position(), AimDirection()}, radii * data.ballRadius, kCastReach,
-                               data.wallAndBallMask);
+    return Physics::SphereCast({data.cuePivot->Position(), AimDirection()}, radii * data.ballRadius,
+                               kCastReach, data.wallAndBallMask);
 }
 
 Vec3 CueController::GhostAt(const RaycastHit& hit) const {
@@ -84,7 +84,9 @@ void CueController::DrawAmiLine() {
     const float radius = data.ballRadius;
     const Vec3 cueBall = data.ballController->Position();
     const Vec3 ghost = data.collisionSphere->Position();
-    const auto pathLength = [&](float share) { return share * data.ballLineLength + kShortestPathRadii * radius; };
+    const auto pathLength = [&](float share) {
+        return share * data.ballLineLength + kShortestPathRadii * radius;
+    };
 
     IBallAimData& aim = m_AimData;
     aim.HasLine_SrcArm = true;
@@ -139,9 +141,11 @@ bool CueController::CalculateBallShot() {
         return false;
     }
     data.collisionSphere->SetPosition(GhostAt(*hit));
-    data.secondVelocity = getBallVelocity(data.ballRadius, data.ballShotVelocity, GhostAt(*hit), data.wallAndBallMask,
-                                          kLookAheadRadii * data.ballRadius, data.hitBallVelocity, data.hitCollider);
-    data.currentHitBallController = data.hitCollider ? data.hitCollider->FindComponent<BallController>() : nullptr;
+    data.secondVelocity =
+        getBallVelocity(data.ballRadius, data.ballShotVelocity, GhostAt(*hit), data.wallAndBallMask,
+                        kLookAheadRadii * data.ballRadius, data.hitBallVelocity, data.hitCollider);
+    data.currentHitBallController =
+        data.hitCollider ? data.hitCollider->FindComponent<BallController>() : nullptr;
     return true;
 }
 

@@ -23,11 +23,13 @@ constexpr int kWordNothingPotted = 44;
 } // namespace
 
 bool CueController::IsShotLevel() const {
-    return Data().levelSetInfo != nullptr && Data().levelSetInfo->LevelType() == LevelSetInfoDetail::kShotLimited;
+    return Data().levelSetInfo != nullptr &&
+           Data().levelSetInfo->LevelType() == LevelSetInfoDetail::kShotLimited;
 }
 
 bool CueController::IsTimeLevel() const {
-    return Data().levelSetInfo != nullptr && Data().levelSetInfo->LevelType() == LevelSetInfoDetail::kTimeLimited;
+    return Data().levelSetInfo != nullptr &&
+           Data().levelSetInfo->LevelType() == LevelSetInfoDetail::kTimeLimited;
 }
 
 bool CueController::IsTargetBall(int ballid) const {
@@ -169,7 +171,8 @@ int CueController::ScoreBall(const BallController& ball, HolleController& pocket
         Facade().OnDoubleScoreHole(pocket.id, pocket.transform());
     }
     if (isCombo) {
-        Facade().OnCueCombo(isSequence ? ComboEffType::SequenceCombo : ComboEffType::Combo, data.cueCombo, percent);
+        Facade().OnCueCombo(isSequence ? ComboEffType::SequenceCombo : ComboEffType::Combo, data.cueCombo,
+                            percent);
     }
     OnComboAudio(!isCombo);
     return kBallPoints * percent / 100 * (isBonusPocket ? 2 : 1);
@@ -191,7 +194,8 @@ int CueController::CalculateStart() {
         return 0;
     }
     const std::array thresholds{level->LevelStar1Point(), level->LevelStar2Point(), level->LevelStar3Point()};
-    data.start = static_cast<int>(std::ranges::count_if(thresholds, [&](int needed) { return data.score >= needed; }));
+    data.start =
+        static_cast<int>(std::ranges::count_if(thresholds, [&](int needed) { return data.score >= needed; }));
     return data.start;
 }
 

@@ -68,7 +68,8 @@ void CueController::InitBall(const LevelInfo& levelInfo) {
 
 void CueController::InitOrigiBall() {
     int id = 0;
-    for (const auto& model : Data().ballsParent->FindComponentsInChildren<BallController>(Inactive::Include)) {
+    for (const auto& model :
+         Data().ballsParent->FindComponentsInChildren<BallController>(Inactive::Include)) {
         model->id = id++;
         model->ballType = BallType::BallID_To_BallType(model->id);
         AddBall(model->id, model->Position(), model->ballType);

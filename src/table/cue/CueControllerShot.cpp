@@ -160,8 +160,9 @@ void CueController::CheckAllIsSleeping() {
     if (data.shotingInProgress) {
         return;
     }
-    data.othersSleeping = std::ranges::all_of(
-        data.ballControllers, [](const Ref<BallController>& ball) { return ball->isMain || ball->IsSleeping(); });
+    data.othersSleeping = std::ranges::all_of(data.ballControllers, [](const Ref<BallController>& ball) {
+        return ball->isMain || ball->IsSleeping();
+    });
     data.allIsSleeping =
         data.othersSleeping && (data.ballController->ballIsOut || data.ballController->IsSleeping());
 }

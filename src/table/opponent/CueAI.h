@@ -32,8 +32,8 @@ public:
         Vec3 cueBallOrient{0}; ///< From the cue ball to `collisionPos`, of length 1.
         float disToHole = 0;
         float disToMain = 0;
-        float inAngle = 0; ///< The cut.
-        Vec3 cueDir{0};    ///< Zero until a direct or banked path is found.
+        float inAngle = 0;        ///< The cut.
+        Vec3 cueDir{0};           ///< Zero until a direct or banked path is found.
         bool isBlockCase = false; ///< A bank shot.
     };
     using Candidates = std::vector<TargetToHole>;

@@ -38,7 +38,8 @@ CueAI::TargetToHole Choose(const CueAI::Candidates& candidates) {
     }
     const float straightest = best->inAngle;
     for (const Shot& shot : candidates) {
-        if (shot.id == best->id && shot.inAngle - straightest <= kSameCut && shot.disToHole < best->disToHole) {
+        if (shot.id == best->id && shot.inAngle - straightest <= kSameCut &&
+            shot.disToHole < best->disToHole) {
             best = &shot;
         }
     }
@@ -71,7 +72,8 @@ bool CueAI::CanSearch() const {
     return cueController && !Data().HolleControllers.empty();
 }
 
-std::optional<CueAI::TargetToHole> CueAI::Examine(BallController& ball, Target& marker, float headStart) const {
+std::optional<CueAI::TargetToHole> CueAI::Examine(BallController& ball, Target& marker,
+                                                  float headStart) const {
     const CueControllerData& data = Data();
     const Vec3 position = ball.Position();
     const Vec3 path = Normalized(AtHeight(marker.Position(), data.ballRadius) - position);
@@ -178,7 +180,8 @@ std::optional<CueAI::TargetToHole> CueAI::ProcessRoad() {
 
     TargetToHole shot = Choose(targetsToHoleList3);
     shot.isBlockCase = true;
-    cueController->setAfterReboundBallVelocity(Normalized(shot.collisionPos - shot.wallReboundPos) * kBankSpeed,
+    cueController->setAfterReboundBallVelocity(Normalized(shot.collisionPos - shot.wallReboundPos) *
+                                                   kBankSpeed,
                                                Normalized(shot.collisionPos - shot.targetbc->Position()));
     Data().rebound_HitBallController = shot.targetbc;
     return shot;
@@ -274,7 +277,8 @@ std::optional<CueAI::Placement> CueAI::FindPlacement() {
                             .ball = shot.targetbc};
         // A comfortable distance behind the ball if there is room, else close up.
         for (const auto& [first, last] : {std::pair(5, 8), std::pair(1, 4)}) {
-            if (CheckFreeBallArea2(first, last, ball, placement.aimPoint, placement.mainPos, placement.cueDir)) {
+            if (CheckFreeBallArea2(first, last, ball, placement.aimPoint, placement.mainPos,
+                                   placement.cueDir)) {
                 return placement;
             }
         }
@@ -286,8 +290,8 @@ bool CueAI::IsSpotUsable(Vec3 spot, Vec3 lookAt, float radius, float shortBy) co
     const CueControllerData& data = Data();
     return cueController->IsInerTable(spot.x, spot.z) &&
            !Physics::CheckSphere(spot, radius, data.wallAndBallMask) &&
-           !Physics::SphereCast({spot, Normalized(lookAt - spot)}, radius, glm::distance(spot, lookAt) - shortBy,
-                                data.ballMask);
+           !Physics::SphereCast({spot, Normalized(lookAt - spot)}, radius,
+                                glm::distance(spot, lookAt) - shortBy, data.ballMask);
 }
 
 bool CueAI::CheckFreeBallArea(int minhunit, int maxhunit, Vec3 ballPos, Vec3 aimPoint, Vec3& mainPos,
@@ -298,7 +302,8 @@ bool CueAI::CheckFreeBallArea(int minhunit, int maxhunit, Vec3 ballPos, Vec3 aim
     const Vec3 side = Turned(back, 90);
     for (int row = minhunit; row <= maxhunit; ++row) {
         for (int column = row; column >= -row; --column) {
-            const Vec3 spot = ballPos + (back * static_cast<float>(row) + side * static_cast<float>(column)) * kSpacing;
+            const Vec3 spot =
+                ballPos + (back * static_cast<float>(row) + side * static_cast<float>(column)) * kSpacing;
             if (IsSpotUsable(spot, ballPos, kSpacing / 2, kStopShort)) {
                 mainPos = spot;
                 cueDir = Normalized(ballPos + back * (2 * Data().ballRadius) - spot);

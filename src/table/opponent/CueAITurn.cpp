@@ -14,7 +14,7 @@ using VectorOperator::Turned;
 
 constexpr int kNoBall = -1;
 constexpr float kQuickTurnSeconds = 0.6F;
-constexpr float kAimError = 1; ///< Degrees either way: of every `Low` shot, and of `High` with no shot on.
+constexpr float kAimError = 1;    ///< Degrees either way: of every `Low` shot, and of `High` with no shot on.
 constexpr float kSweepSpeed = 45; ///< Degrees a second, as are the next two.
 constexpr float kCreepSpeed = 2;
 constexpr float kFineSpeed = 1;
@@ -110,7 +110,8 @@ Routine CueAI::StepMainBallMoveAI() {
     Routine fineTurn = OnMoveCueFineTurn(plan->cueDir, plan->aimPoint);
     co_await fineTurn;
     cueAngle = Angle(plan->cueDir, Data().hitBallVelocity);
-    OnShotCuePower(glm::distance(plan->mainPos, plan->aimPoint) + glm::distance(plan->aimPoint, plan->targetHole));
+    OnShotCuePower(glm::distance(plan->mainPos, plan->aimPoint) +
+                   glm::distance(plan->aimPoint, plan->targetHole));
     co_await Think(1, 2);
     Strike();
 }

@@ -60,7 +60,8 @@ void MenuControllerGenerator::CreateController() const {
     if (CheckLayers()) {
         Destroy(controller()->layerHelp);
     } else {
-        Log::Error("Please add the layers \n Ball, Canvas, Wall, MainBall, Graund, GUI \nas shown in the image ");
+        Log::Error(
+            "Please add the layers \n Ball, Canvas, Wall, MainBall, Graund, GUI \nas shown in the image ");
     }
 }
 

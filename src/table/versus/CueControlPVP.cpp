@@ -30,7 +30,8 @@ void CueControlPVP::OnCreated() {
 
 void CueControlPVP::Init(CueControllerData& data) {
     CueController::Init(data);
-    const std::string limit = DataMgr::Instance()->GameGlobalInfo().GetGlobalMsgByID(GlobaInfo::kSecondsPerTurn).value_or("");
+    const std::string limit =
+        DataMgr::Instance()->GameGlobalInfo().GetGlobalMsgByID(GlobaInfo::kSecondsPerTurn).value_or("");
     pvpData.timeOwner = std::atoi(limit.c_str());
     data.CountcuePlayTime = true;
 }
@@ -52,8 +53,8 @@ void CueControlPVP::InitWithPlayer() {
 }
 
 void CueControlPVP::InitWithNetPlayer() {
-    SeatPlayers(GameMode::PlayWithNetPlayer, PlayerPropertyHelper::PlayerName(), GamePlayData::Get().player2_Name,
-                Random::Value() > 0.5F ? 1 : 2);
+    SeatPlayers(GameMode::PlayWithNetPlayer, PlayerPropertyHelper::PlayerName(),
+                GamePlayData::Get().player2_Name, Random::Value() > 0.5F ? 1 : 2);
 }
 
 void CueControlPVP::SeatPlayers(GameMode mode, std::string firstName, std::string secondName, int breaker) {

@@ -87,7 +87,7 @@ private:
     void ShowMarker(const Ref<SceneObject>& marker);
 
     CuePVPData pvpData;
-    bool isChangeOwner = false; ///< The turn passed at the last judgement.
+    bool isChangeOwner = false;    ///< The turn passed at the last judgement.
     std::map<int, Tween> m_Pulses; ///< By the marker's instance id.
 };
 

@@ -75,7 +75,8 @@ void CueControlPVP::PushMainBallClear() {
     const CueControllerData& data = Data();
     BallController& cueBall = *data.ballController;
     for (int push = 0; push < kMostPushes; ++push) {
-        const Ref<BallController> obstacle = BallNear(cueBall, cueBall.Position(), FreeDistance() - kRounding);
+        const Ref<BallController> obstacle =
+            BallNear(cueBall, cueBall.Position(), FreeDistance() - kRounding);
         if (!obstacle) {
             break;
         }
@@ -103,7 +104,9 @@ void CueControlPVP::ShowMarker(const Ref<SceneObject>& marker) {
     Tween& pulse = m_Pulses[marker->InstanceId()];
     if (!pulse.IsActive()) {
         const MaterialPtr material = marker->Require<Renderer>()->material();
-        const auto fade = [material](float alpha) { material->SetFloat(CueControllerData::material_Alpha, alpha); };
+        const auto fade = [material](float alpha) {
+            material->SetFloat(CueControllerData::material_Alpha, alpha);
+        };
         pulse = tween::Value(this, 0.0F, 1.0F, kPulseSeconds, fade).SetLoops(kForever, Loop::Yoyo);
     }
 }
@@ -150,7 +153,8 @@ void CueControlPVP::showTargetBallEff(const Ref<BallController>& hitBall) {
 
 void CueControlPVP::ControleCueLookAtMinBall() {
     const CueControllerData& data = Data();
-    const Ref<BallController> ball = LowestBall(data.ballControllers, [this](int id) { return IsTargetBall(id); });
+    const Ref<BallController> ball =
+        LowestBall(data.ballControllers, [this](int id) { return IsTargetBall(id); });
     if (data.controleCueLookAtMinBall && ball) {
         data.cuePivot->SetForward(ball->Position() - data.ballController->Position());
     }

@@ -15,7 +15,7 @@ struct CuePVPData {
     std::shared_ptr<CuePlayer> currentPlayer;
     bool ensureBallGroup = false; ///< The groups are assigned.
 
-    int timeOwner = 30; ///< Seconds a turn.
+    int timeOwner = 30;       ///< Seconds a turn.
     float countTimeOwner = 0; ///< How much of the running second has passed.
     int countTimeSecond = 0;
     bool isTimeOut = false;

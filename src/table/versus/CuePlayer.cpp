@@ -11,9 +11,14 @@ constexpr int kWordYou = 102;
 } // namespace
 
 CuePlayer::CuePlayer(int id, const Ref<CueControlPVP>& cueController, bool isLocal, std::string name)
-    : ID(id), isLocalPlayer(isLocal), name(name), name1(std::move(name)),
-      localNameStr(CueController::Word(kWordYou)), localNameStr1(localNameStr),
-      cueAI(std::make_unique<CueAI>(cueController.Get(), *this)), cueController(cueController) {}
+    : ID(id),
+      isLocalPlayer(isLocal),
+      name(name),
+      name1(std::move(name)),
+      localNameStr(CueController::Word(kWordYou)),
+      localNameStr1(localNameStr),
+      cueAI(std::make_unique<CueAI>(cueController.Get(), *this)),
+      cueController(cueController) {}
 
 CuePlayer::~CuePlayer() = default;
 

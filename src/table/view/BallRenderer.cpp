@@ -45,7 +45,8 @@ void BallRenderer::Fill(Mesh& mesh) {
     const float sunk = Sunk();
     const float radius = transform()->LocalScale().x / 2 * (1 - kShrinkInPocket * sunk);
     if (const Ref<Camera> camera = Camera::Main()) {
-        material()->SetFloat("_PixelRadius", radius * static_cast<float>(Screen::Height()) / (2 * camera->orthographicSize));
+        material()->SetFloat("_PixelRadius",
+                             radius * static_cast<float>(Screen::Height()) / (2 * camera->orthographicSize));
     }
 
     const Vec3 centre = m_Body->DrawnPosition();
@@ -53,7 +54,8 @@ void BallRenderer::Fill(Mesh& mesh) {
     const Color light{1 - sunk, 1 - sunk, 1 - sunk, 1};
     const auto corner = [&](float x, float z) {
         const Vec2 offset = Vec2(x, z) * kMargin;
-        return Vertex{centre + InPlane(Plane::XZ, offset * radius), offset, light, {turn.x, turn.y, turn.z, turn.w}};
+        return Vertex{
+            centre + InPlane(Plane::XZ, offset * radius), offset, light, {turn.x, turn.y, turn.z, turn.w}};
     };
     mesh.AddQuad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
 }

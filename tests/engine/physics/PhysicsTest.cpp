@@ -49,7 +49,8 @@ TEST_F(PhysicsTest, ContactsAreReportedInOrderUnlessTheLayersIgnoreEachOther) {
     const Ref<Collider> collider = body->Require<Collider>();
     collider->OnTriggerEnter.Add(body, [&](Collider& other) { met.push_back(other.sceneObject()->Name()); });
     collider->OnCollisionEnter.Add(body, [&](const Collision& collision) {
-        met.push_back(fmt::format("{} at {}", collision.other.sceneObject()->Name(), collision.relativeVelocity.z));
+        met.push_back(
+            fmt::format("{} at {}", collision.other.sceneObject()->Name(), collision.relativeVelocity.z));
     });
     body->SetVelocity(kForward * 10.0F);
     RunSeconds(1);
