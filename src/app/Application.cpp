@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scenes.h"
 #include "framework/scenes/SceneLoader.h"
+#include "host/DesktopHost.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ using engine::World;
 
 Application::Application(engine::WorldOptions options)
     : m_DataFolder(options.dataFolder), m_World(WithDataFolder(std::move(options))) {
+    Game::HostPlugin::Attach(std::make_unique<host::DesktopHost>());
     engine::Scenes::Load(std::string(Game::SceneLoader::GetSceneName(Game::SceneType::Enter)));
     // One frame lets the scene in and the next starts it, so that the first picture is the title.
     m_World.RunFrame(0);

@@ -3,6 +3,7 @@
 #include "data/DataMgr.h"
 #include "driver/Interface.h"
 #include "engine/core/Scenes.h"
+#include "engine/net/Network.h"
 #include "engine/render/Rendering.h"
 #include "framework/loop/GameSystem.h"
 
@@ -48,6 +49,14 @@ template <bool kMinimised>
 void SetMinimised(Driver& driver, Arguments& arguments, Json& /*answer*/) {
     arguments.ExpectEnd();
     driver.Application().SetMinimised(kMinimised);
+}
+
+void SwitchNetwork(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
+    const std::string state(arguments.TakeRest());
+    if (state != "on" && state != "off") {
+        throw std::invalid_argument("the network is either on or off");
+    }
+    Network::SetReachable(state == "on");
 }
 
 void Resize(Driver& driver, Arguments& arguments, Json& /*answer*/) {
@@ -98,6 +107,7 @@ Command FindCommand(std::string_view name) {
         {"back", Back},
         {"pause", SetMinimised<true>},
         {"resume", SetMinimised<false>},
+        {"network", SwitchNetwork},
         {"resize", Resize},
         {"quit", Quit},
         {"screenshot", Screenshot},

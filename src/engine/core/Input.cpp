@@ -72,6 +72,10 @@ bool KeyWentDown(Key key) {
     return std::ranges::count(PerRun<Devices>().keys, key) > 0;
 }
 
+bool TakeKey(Key key) {
+    return std::erase(PerRun<Devices>().keys, key) > 0;
+}
+
 const std::string& TypedText() {
     return PerRun<Devices>().text;
 }

@@ -35,6 +35,9 @@ bool MouseWentUp();
 
 bool KeyWentDown(Key key);
 
+/// The same, but nobody who asks later in this frame sees the key.
+bool TakeKey(Key key);
+
 /// The text typed in this frame, as UTF-8.
 const std::string& TypedText();
 

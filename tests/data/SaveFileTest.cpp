@@ -1,0 +1,214 @@
+#include "data/DataInfoManager.h"
+#include "engine/core/Random.h"
+#include "framework/startup/GameMgr.h"
+#include "support/StartUpTest.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace Game {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Starts from a record with some progress in it.
+class SaveFileTest : public StartUpTest {
+protected:
+    SaveFileTest() {
+        Start();
+        FinishLevel(10001, true, 999999);
+        FinishLevel(10002, true, 0);
+        Player().SetPlayerHealth(4321);
+        Player().SetPlayerEnergy(3);
+    }
+
+    static void ExpectProgress() {
+        ASSERT_TRUE(GameMgr::Instance()->CanEnterGame);
+        EXPECT_EQ(Player().PlayerHealth(), 4321);
+        EXPECT_EQ(Player().PlayerEnergy(), 3);
+        EXPECT_EQ(Player().PlayerPassLvMax(), 10002);
+        EXPECT_THAT(Player().PlayerPassInfos(), ElementsAre(PlayerPassInfo{10001, 3}, PlayerPassInfo{10002, 1}));
+    }
+
+    void LeaveALevelUnfinished() {
+        Player().mPlayerSaveLevelInfo = DataInfoManager::Instance()->GetLevelData(10003, true).value();
+        Player().IsExistContinueLv = true;
+    }
+};
+
+TEST_F(SaveFileTest, EverythingSurvivesRestartsUnchanged) {
+    LeaveALevelUnfinished();
+    Player().SetPlayerEnergy(Player().PlayerEnergyMax() + 2);
+    Player().SetPlayerEnergy(Player().PlayerEnergyMax() + 1);
+    Player().SetPlayerHeadMsg("7");
+    Player().SetGameLanguage(15);
+    Player().SetPlayerLogicCountSumDict("mode_select", 4);
+    Player().SetPlayerRTC(2);
+    Player().PlayerWinCount = 5;
+    Player().PlayerLoseCount = 6;
+    Player().PlayerWinConsecutiveCount = 2;
+    Player().PlayerLastGameRecord = 1;
+    const auto withoutTime = [this] {
+        Quit();
+        Json save = Json::Parse(ReadSave());
+        save.Erase("mPlayerOffLineTime");
+        return save.Dump();
+    };
+    const std::string before = withoutTime();
+    Start(10);
+    EXPECT_EQ(withoutTime(), before);
+}
+
+TEST_F(SaveFileTest, ADamagedSaveIsRestoredFromTheBackups) {
+    Quit();
+    const std::string whole = ReadSave();
+    RandomSequence chance(1);
+    std::string noise(whole.size(), '\0');
+    std::ranges::generate(noise, [&] { return static_cast<char>(chance.Next()); });
+    std::vector<std::string> damaged = {"", whole.substr(0, whole.size() / 2), noise, "null", "[]", "7", "{}",
+                                        std::string(100000, '[')};
+    const Json record = Json::Parse(whole);
+    for (const auto& [member, value] : record.Entries()) {
+        Json mistyped = record;
+        mistyped.Set(member, Json::Array{Json(true), Json(true)});
+        damaged.push_back(mistyped.Dump());
+    }
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 600));
+        WriteSave(text);
+        Start();
+        ExpectProgress();
+        Quit();
+    }
+
+    WriteSave("");
+    Start();
+    RunSeconds(Player().PlayerTltTime() + 1);
+    EXPECT_EQ(Player().PlayerEnergy(), 4) << "the timer runs after a restore";
+}
+
+TEST_F(SaveFileTest, SenselessValuesInAReadableSaveAreReplaced) {
+    LeaveALevelUnfinished();
+    Quit();
+    LevelInfo level = PlayerSave::FromJson(Json::Parse(ReadSave())).mPlayerSaveLevelInfo;
+    level.balls.back().ballId = 99;
+    EditSave("mPlayerSaveLevelInfo", level.ToJson());
+    EditSave("mPlayerHealth", "many");
+    EditSave("mPlayerEnergy", "");
+    EditSave("PlayerHeadID", "17");
+    EditSave("PlayerLogicCountSum", "{broken text");
+    EditSave("mPlayerOffLineTime", INT64_MAX);
+    EditSave("mPlayerOffRemainTime", INT64_MIN);
+    Start();
+    ExpectProgress();
+    EXPECT_EQ(Player().PlayerHeadMsg(), "1");
+    EXPECT_FALSE(Player().IsExistContinueLv);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Data 'energy = '", "Data 'gold = 'many"));
+}
+
+TEST_F(SaveFileTest, WithDamagedBackupsTooTheGameStartsAfresh) {
+    Quit();
+    WriteSave("");
+    dataFolder.Write("preferences.json", R"({"fgc1": "x", "fgc2": 5, "fgc3": "y", "fgc5": "10001,3,10002"})");
+    Start();
+    ASSERT_TRUE(GameMgr::Instance()->CanEnterGame);
+    EXPECT_EQ(Player().PlayerEnergy(), Player().PlayerEnergyMax());
+    EXPECT_GT(Player().PlayerHealth(), 0);
+    EXPECT_EQ(Player().PlayerPassLvMax(), 10001);
+    EXPECT_THAT(Player().PlayerPassInfos(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), Contains("Recover PassedLvData failed!"));
+}
+
+TEST_F(SaveFileTest, AnotherVersionDropsOnlyTheUnfinishedLevel) {
+    LeaveALevelUnfinished();
+    version = "2.0";
+    Start();
+    ExpectProgress();
+    EXPECT_FALSE(Player().IsExistContinueLv);
+    EXPECT_EQ(Player().GV, "2.0");
+}
+
+TEST_F(SaveFileTest, ASaveThatVanishedIsWrittenAgain) {
+    Files::FinishWrites();
+    std::filesystem::remove_all(dataFolder.Path() / "brivso");
+    Start();
+    ExpectProgress();
+}
+
+TEST_F(SaveFileTest, OnAFullDiskTheErrorIsLoggedAndTheOldSaveStaysWhole) {
+    Files::FinishWrites();
+    rlimit usual{};
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{.rlim_cur = 100, .rlim_max = usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    Log::SetEnabled(false); // standard error may be a file too
+    ::setrlimit(RLIMIT_FSIZE, &full);
+
+    Player().SetPlayerHealth(1);
+    RunFrames();
+    world.reset();
+
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+    EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("plca.txt")), Each(HasSubstr("cannot write"))));
+    Start();
+    ExpectProgress();
+}
+
+TEST_F(SaveFileTest, ADamagedTableEndsTheRunByFileAndRowAndLeavesTheSaveAlone) {
+    const std::string pack = R"("c_iapjb3":[)";
+    const auto shipped = [](const char* file) { return Files::Read(World::ShippedAssets() / file).value(); };
+    std::string config = Scramble(shipped("Data/Configdata.bytes"));
+    const std::size_t numbers = config.find(pack) + pack.size();
+    config.erase(numbers, config.find(',', numbers) + 1 - numbers);
+
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"Data/Levelinfo.bytes", "", "Data/Levelinfo.bytes: parse error"},
+        {"Data/Levelinfo.bytes", Scramble(R"({"Levelinfo":[{"c_id":"x"}]})"), "Levelinfo.bytes, row 1: c_id"},
+        {"Data/Configdata.bytes", Scramble(config), "Configdata.bytes, row 1: c_iapjb3"},
+        {"Data/Globaldata", R"({"Globaldata":[{"ID":10999,"c_data":"Elvish,99"}]})", "words/10999: the table is missing"},
+        {"Data/words/10001", R"({"10001":[{"c_id":1,"c_words":"a"},{"c_id":"1","c_words":"b"}]})", "10001, row 2: id 1"},
+        {"Data/level.json", R"([{"id":10001,"balls":[{"ballId":16}]}])", "level.json, row 1"},
+    };
+    Quit();
+    const std::string save = ReadSave();
+    for (const auto& [file, bytes, message] : cases) {
+        WriteAsset(file, bytes);
+        Start(100);
+        DataInfoManager::Instance();
+        EXPECT_THAT(World::Failure().value_or(""), HasSubstr(message));
+        EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+        Quit();
+        EXPECT_EQ(ReadSave(), save) << message;
+        WriteAsset(file, shipped(file));
+    }
+}
+
+TEST_F(SaveFileTest, LayoutsComeInFileOrderAndAreFilledFromTheirSettings) {
+    const std::string balls = R"("balls":[{"ballType":0,"ballId":0},{"ballType":2,"ballId":8,"posX":1.5}])";
+    WriteAsset("Data/level.json", fmt::format("\xEF\xBB\xBF[{{\"id\":89999,{0}}},{{\"id\":90000,{0}}},{{\"id\":10003,{0}}}]", balls));
+    const DataInfoManager& layouts = *DataInfoManager::Instance();
+    EXPECT_THAT(layouts.GetAllLevelIds(), ElementsAre(89999, 10003));
+    EXPECT_FALSE(layouts.IsLevelExist(90000));
+    EXPECT_EQ(layouts.GetLevelData(90000, true).value().balls.at(1).posX, 1.5F);
+    EXPECT_FALSE(layouts.GetLevelData(10001, true));
+
+    const int misses = DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(10003)->LevelCueMax();
+    EXPECT_EQ(layouts.GetLevelData(10003, true)->CueNumber, misses);
+    EXPECT_EQ(layouts.GetLevelData(10003, true)->CueRound, 1);
+    EXPECT_EQ(layouts.GetLevelData(10003, false)->CueRound, 0);
+}
+
+} // namespace
+} // namespace Game

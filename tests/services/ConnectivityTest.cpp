@@ -1,0 +1,127 @@
+#include "engine/net/Network.h"
+#include "framework/loop/MainLoop.h"
+#include "services/log/CueFileLogOutput.h"
+#include "services/log/CueLog.h"
+#include "services/network/NetworkHelper.h"
+#include "support/LoopbackServer.h"
+#include "support/StartUpTest.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using Request = LoopbackServer::Request;
+using Reply = LoopbackServer::Reply;
+
+class ConnectivityTest : public StartUpTest {
+protected:
+    void FailEverything() {
+        server.Respond([](const Request&) { return Reply{.status = 503}; });
+    }
+
+    Handler<bool> Recorder(const Object& owner) {
+        return {&owner, [this](bool reachable) { results.push_back(reachable); }};
+    }
+
+    LoopbackServer server;
+    std::vector<bool> results;
+    Object listener;
+};
+
+TEST_F(ConnectivityTest, TheProbeRunsAtTheStartAfter30SecondsAndThenEvery90) {
+    options.settings["probe_url"] = server.Url();
+    Start();
+    EXPECT_TRUE(NetworkHelper::NetFlag());
+    RunSeconds(29);
+    EXPECT_THAT(server.Requests(), SizeIs(2));
+    RunSeconds(90);
+    EXPECT_THAT(server.Requests(), SizeIs(3));
+    FailEverything();
+    RunSeconds(2);
+    EXPECT_FALSE(NetworkHelper::NetFlag());
+}
+
+TEST_F(ConnectivityTest, AHandlerGetsLaterResultsTooUntilItsOwnerIsGone) {
+    Start();
+    NetworkHelper::CheckNetAsync(Recorder(listener));
+    RunFrames();
+    Network::SetReachable(false);
+    EXPECT_FALSE(NetworkHelper::CheckNet());
+    Network::SetReachable(true);
+    listener.Expire();
+    EXPECT_FALSE(NetworkHelper::CheckNet()) << "the answer is the earlier probe's";
+    RunFrames();
+    EXPECT_TRUE(NetworkHelper::NetFlag());
+    EXPECT_THAT(results, ElementsAre(true, false));
+}
+
+TEST_F(ConnectivityTest, TheOtherProbesFallBackToTheDefaultAddress) {
+    FailEverything();
+    for (const bool fallbackAnswers : {true, false}) {
+        if (!fallbackAnswers) {
+            options.settings["probe_url"] = server.Url();
+        }
+        Start();
+        MainLoop::Init();
+        EXPECT_EQ(SimpleHttp::GetWebStatusSyn(server.Url()), fallbackAnswers);
+        SimpleHttp::GetWebStatusAsyn(Recorder(listener), server.Url());
+        RunFrames(3);
+    }
+    EXPECT_THAT(results, ElementsAre(true, false));
+}
+
+TEST_F(ConnectivityTest, ARedirectCannotLeadToALocalFile) {
+    dataFolder.Write("secret", "secret");
+    const std::string file = FileUrl(dataFolder.Path() / "secret");
+    server.Respond([file](const Request&) { return Reply{.status = 302, .headers = {{"Location", file}}}; });
+    EXPECT_EQ(Fetch({.url = file}).body, "secret");
+    EXPECT_FALSE(Fetch({.url = server.Url()}).Ok());
+}
+
+TEST_F(ConnectivityTest, OnlyErrorsAreUploadedFromAnyThreadAndOnlyWhileOnline) {
+    options.settings["server_url"] = server.Url();
+    options.echoFrom = LogType::Exception;
+    FailEverything(); // a failed upload must not be reported in turn
+    Start();
+    CueLog::Instance();
+    SimpleHttp::SetNetFlag(false);
+    Log::Error("while offline");
+    SimpleHttp::SetNetFlag(true);
+    Log::Warning("a warning");
+    Log::Write(LogType::Exception, "an exception");
+    std::thread([] { Log::Write(LogType::Error, "球 a&b=🎱", "here"); }).join();
+
+    // 8 units of message, 3 line feeds, 4 of trace and 13 of name, plus the addend.
+    const std::string expected = "/createbugrecord?bug=%E7%90%83%20a%26b%3D%F0%9F%8E%B1%0A%0A%0Ahere&uid=" +
+                                 Player().PlayerName() + "&flag=1052";
+    EXPECT_EQ(server.Requests(1).at(0).target, expected);
+    EXPECT_THAT(TakeErrors(), SizeIs(3));
+    Quit();
+    EXPECT_THAT(server.Requests(), SizeIs(1));
+}
+
+TEST_F(ConnectivityTest, TheLogFileHasEveryEntryOnceAndInOrder) {
+    CueLog::Instance();
+    Log::Info("first");
+    std::thread([] { Log::Info("from a thread"); }).join();
+    Log::Write(LogType::Exception, "broken", "in Test");
+    TakeErrors();
+    Quit();
+
+    const std::filesystem::directory_iterator file(dataFolder.Path() / CueFileLogOutput::LogPath);
+    EXPECT_THAT(file->path().filename().string(), testing::StartsWith("RovOdoz20301"));
+    EXPECT_THAT(Files::Read(file->path()).value(),
+                testing::MatchesRegex("[-0-9: ]+\tfirst\n[-0-9: ]+\tfrom a thread\n"
+                                      "-{117}\n[-0-9: ]+\tbroken\n\nin Test\n-{117}\n"));
+}
+
+TEST_F(ConnectivityTest, WithoutALogFileTheGameGoesOn) {
+    dataFolder.Write(CueFileLogOutput::LogPath, "a file where the folder should be");
+    CueLog::Instance();
+    Log::Info("goes nowhere");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("cannot write the log")));
+}
+
+} // namespace
+} // namespace Game
