@@ -17,8 +17,8 @@ using namespace Game;
 constexpr const char* kRatingPage = "https://cue-and-rail.example/rate";
 
 void OpenMail(const std::string& address, const std::string& subject, const std::string& body) {
-    Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", PercentEncode(address, "@"), PercentEncode(subject),
-                                PercentEncode(body)));
+    Device::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", PercentEncode(address, "@"),
+                                PercentEncode(subject), PercentEncode(body)));
 }
 
 void RecordAnalytics(const std::string& text) {
@@ -119,7 +119,8 @@ void DesktopHost::OpenStore(const std::string& request) {
 }
 
 void DesktopHost::PlayVideo() {
-    m_Sheet = Sheet::Open("UI/Host/Video", [](bool watched) { Answer(watched ? "onVideoComplete" : "onVideoFailed"); });
+    m_Sheet = Sheet::Open("UI/Host/Video",
+                          [](bool watched) { Answer(watched ? "onVideoComplete" : "onVideoFailed"); });
 }
 
 void DesktopHost::ShowBanner(bool show) {

@@ -35,7 +35,9 @@ void Sheet::OnCreated() {
     if (const Ref<SceneObject> confirm = sceneObject()->Find("bg/host_ok")) {
         EventListener::Get(confirm)->onClick.Add(this, [this](EventListener::Sender) { Close(true); });
     }
-    EventListener::Get(Require("bg/host_cancel"))->onClick.Add(this, [this](EventListener::Sender) { Close(false); });
+    EventListener::Get(Require("bg/host_cancel"))->onClick.Add(this, [this](EventListener::Sender) {
+        Close(false);
+    });
     Phases().input.Add(this, &Sheet::TakeBackKey);
 }
 

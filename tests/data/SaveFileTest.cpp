@@ -34,7 +34,8 @@ protected:
         EXPECT_EQ(Player().PlayerHealth(), 4321);
         EXPECT_EQ(Player().PlayerEnergy(), 3);
         EXPECT_EQ(Player().PlayerPassLvMax(), 10002);
-        EXPECT_THAT(Player().PlayerPassInfos(), ElementsAre(PlayerPassInfo{10001, 3}, PlayerPassInfo{10002, 1}));
+        EXPECT_THAT(Player().PlayerPassInfos(),
+                    ElementsAre(PlayerPassInfo{10001, 3}, PlayerPassInfo{10002, 1}));
     }
 
     void LeaveALevelUnfinished() {
@@ -72,8 +73,8 @@ TEST_F(SaveFileTest, ADamagedSaveIsRestoredFromTheBackups) {
     RandomSequence chance(1);
     std::string noise(whole.size(), '\0');
     std::ranges::generate(noise, [&] { return static_cast<char>(chance.Next()); });
-    std::vector<std::string> damaged = {"", whole.substr(0, whole.size() / 2), noise, "null", "[]", "7", "{}",
-                                        std::string(100000, '[')};
+    std::vector<std::string> damaged = {"",   whole.substr(0, whole.size() / 2), noise, "null", "[]", "7",
+                                        "{}", std::string(100000, '[')};
     const Json record = Json::Parse(whole);
     for (const auto& [member, value] : record.Entries()) {
         Json mistyped = record;
@@ -177,8 +178,10 @@ TEST_F(SaveFileTest, ADamagedTableEndsTheRunByFileAndRowAndLeavesTheSaveAlone) {
         {"Data/Levelinfo.bytes", "", "Data/Levelinfo.bytes: parse error"},
         {"Data/Levelinfo.bytes", Scramble(R"({"Levelinfo":[{"c_id":"x"}]})"), "Levelinfo.bytes, row 1: c_id"},
         {"Data/Configdata.bytes", Scramble(config), "Configdata.bytes, row 1: c_iapjb3"},
-        {"Data/Globaldata", R"({"Globaldata":[{"ID":10999,"c_data":"Elvish,99"}]})", "words/10999: the table is missing"},
-        {"Data/words/10001", R"({"10001":[{"c_id":1,"c_words":"a"},{"c_id":"1","c_words":"b"}]})", "10001, row 2: id 1"},
+        {"Data/Globaldata", R"({"Globaldata":[{"ID":10999,"c_data":"Elvish,99"}]})",
+         "words/10999: the table is missing"},
+        {"Data/words/10001", R"({"10001":[{"c_id":1,"c_words":"a"},{"c_id":"1","c_words":"b"}]})",
+         "10001, row 2: id 1"},
         {"Data/level.json", R"([{"id":10001,"balls":[{"ballId":16}]}])", "level.json, row 1"},
     };
     Quit();
@@ -197,7 +200,9 @@ TEST_F(SaveFileTest, ADamagedTableEndsTheRunByFileAndRowAndLeavesTheSaveAlone) {
 
 TEST_F(SaveFileTest, LayoutsComeInFileOrderAndAreFilledFromTheirSettings) {
     const std::string balls = R"("balls":[{"ballType":0,"ballId":0},{"ballType":2,"ballId":8,"posX":1.5}])";
-    WriteAsset("Data/level.json", fmt::format("\xEF\xBB\xBF[{{\"id\":89999,{0}}},{{\"id\":90000,{0}}},{{\"id\":10003,{0}}}]", balls));
+    WriteAsset(
+        "Data/level.json",
+        fmt::format("\xEF\xBB\xBF[{{\"id\":89999,{0}}},{{\"id\":90000,{0}}},{{\"id\":10003,{0}}}]", balls));
     const DataInfoManager& layouts = *DataInfoManager::Instance();
     EXPECT_THAT(layouts.GetAllLevelIds(), ElementsAre(89999, 10003));
     EXPECT_FALSE(layouts.IsLevelExist(90000));

@@ -26,9 +26,9 @@ TEST_F(LocalizationTest, LabelsFollowAChangeOfLanguage) {
     EXPECT_EQ(text("level"), "- Level 12");
 
     std::vector<int> announced;
-    MessageCenter::Instance()->AddListener(MessageType::OnLanguageChanged, {panel, [&](const MessageEvent& message) {
-        announced.push_back(message.Get<int>("id").value());
-    }});
+    MessageCenter::Instance()->AddListener(
+        MessageType::OnLanguageChanged,
+        {panel, [&](const MessageEvent& message) { announced.push_back(message.Get<int>("id").value()); }});
     EXPECT_FALSE(LocalizationManager::Instance()->ChangeLanguage(Device::kEnglish));
     EXPECT_FALSE(LocalizationManager::Instance()->ChangeLanguage(99));
     EXPECT_TRUE(LocalizationManager::Instance()->ChangeLanguage(Device::kRussian));
@@ -41,8 +41,11 @@ TEST_F(LocalizationTest, LabelsFollowAChangeOfLanguage) {
 }
 
 TEST_F(LocalizationTest, TheFirstStartTakesTheSystemsLanguageAndLaterOnesKeepIt) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"de_AT.UTF-8", "Spieler"}, {"zh_TW", "玩家"}, {"pt:en", "Jogador"}, {"fi_FI", "Player"}, {"C", "Player"}};
+    const std::pair<const char*, const char*> cases[] = {{"de_AT.UTF-8", "Spieler"},
+                                                         {"zh_TW", "玩家"},
+                                                         {"pt:en", "Jogador"},
+                                                         {"fi_FI", "Player"},
+                                                         {"C", "Player"}};
     for (const auto& [locale, word] : cases) {
         Quit();
         std::filesystem::remove_all(dataFolder.Path() / "brivso");

@@ -1,5 +1,5 @@
-#include "framework/sound/SoundHelper.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundHelper.h"
 #include "support/WorldTest.h"
 
 namespace Game {

@@ -25,8 +25,10 @@ TEST_F(BridgeTest, APurchaseRequestIsWellFormedWhateverTheProduct) {
     hostCalls.clear();
     EXPECT_FALSE(ShoppingHelper::Buy(""));
     EXPECT_TRUE(ShoppingHelper::Buy(R"(a","b)"));
-    EXPECT_THAT(hostCalls, ElementsAre(testing::MatchesRegex(
-        R"re(PurchaseProductWithIndentifier\(\{"Product_Id":"a\\",\\"b","developerPayload":"[0-9]+"\}\))re")));
+    EXPECT_THAT(
+        hostCalls,
+        ElementsAre(testing::MatchesRegex(
+            R"re(PurchaseProductWithIndentifier\(\{"Product_Id":"a\\",\\"b","developerPayload":"[0-9]+"\}\))re")));
 }
 
 TEST_F(BridgeTest, OnlyACompleteAnswerForAKnownProductIsCreditedAndOrdered) {

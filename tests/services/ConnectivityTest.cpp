@@ -93,8 +93,9 @@ TEST_F(ConnectivityTest, OnlyErrorsAreUploadedFromAnyThreadAndOnlyWhileOnline) {
     std::thread([] { Log::Write(LogType::Error, "球 a&b=🎱", "here"); }).join();
 
     // 8 units of message, 3 line feeds, 4 of trace and 13 of name, plus the addend.
-    const std::string expected = "/createbugrecord?bug=%E7%90%83%20a%26b%3D%F0%9F%8E%B1%0A%0A%0Ahere&uid=" +
-                                 Player().PlayerName() + "&flag=1052";
+    const std::string expected =
+        "/createbugrecord?bug=%E7%90%83%20a%26b%3D%F0%9F%8E%B1%0A%0A%0Ahere&uid=" + Player().PlayerName() +
+        "&flag=1052";
     EXPECT_EQ(server.Requests(1).at(0).target, expected);
     EXPECT_THAT(TakeErrors(), SizeIs(3));
     Quit();

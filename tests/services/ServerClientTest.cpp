@@ -44,7 +44,9 @@ public:
     }
 
     void Accept() { ::close(std::exchange(m_Connection, ::accept(m_Listener, nullptr, nullptr))); }
-    void Send(const std::string& bytes) const { ::send(m_Connection, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void Send(const std::string& bytes) const {
+        ::send(m_Connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
     void HangUp() const { ::shutdown(m_Connection, SHUT_WR); }
 
     std::string Receive(std::size_t count) const {
@@ -64,7 +66,8 @@ class ServerClientTest : public WorldTest {
 protected:
     ServerClientTest() {
         options.settings["server_url"] = server.Url();
-        replies = {R"({"s":1,"nt":1900000000123})", R"({"s":"1","uid":77})", R"({"s":1,"se":[{"id":3},{"id":4}]})",
+        replies = {R"({"s":1,"nt":1900000000123})", R"({"s":"1","uid":77})",
+                   R"({"s":1,"se":[{"id":3},{"id":4}]})",
                    fmt::format(R"({{"s":1,"login_token":"s3cret","ts":["127.0.0.1",{}]}})", peer.port)};
     }
 
@@ -76,7 +79,8 @@ protected:
         logged.clear();
         Log::AddListener(this, [this](const LogEntry& entry) { logged.push_back(entry.message); });
         server.Respond([step = std::size_t{0}, replies = replies](const Request&) mutable {
-            return LoopbackServer::Reply{.body = replies.at(step++), .headers = {{"Set-Cookie", "session=abc"}}};
+            return LoopbackServer::Reply{.body = replies.at(step++),
+                                         .headers = {{"Set-Cookie", "session=abc"}}};
         });
         NetMgr::Instance()->ConnectServer();
     }
@@ -87,9 +91,9 @@ protected:
         const std::string greeting = EncodeFrame("{'m':1, 'uid':'77', 'lk':'s3cret' ,'__etc':1900000000}");
         EXPECT_EQ(peer.Receive(greeting.size()), greeting);
         NetMgr::Instance()->RegisterNetCallBack({NetMgr::Instance(), [this](int mid, const std::string&) {
-            delivered.push_back(mid);
-            deliveryFrames.insert(Time::FrameCount());
-        }});
+                                                     delivered.push_back(mid);
+                                                     deliveryFrames.insert(Time::FrameCount());
+                                                 }});
     }
 
     /// Runs frames while the socket's thread works.
@@ -118,8 +122,10 @@ TEST_F(ServerClientTest, LogsInGreetsAndSendsExactFrames) {
     const std::vector<Request> requests = server.Requests();
     EXPECT_THAT(requests,
                 ElementsAre(Field(&Request::body, "p={'m':5001}"),
-                            Field(&Request::body, "p={'m':1, 'username':'tq', 'token':'', 'pt':0, 'rt':1, 'flag':'ofgxni'}"),
-                            Field(&Request::body, "p={'m':5000}"), Field(&Request::body, "p={'m':2, 'sid': 3}")));
+                            Field(&Request::body,
+                                  "p={'m':1, 'username':'tq', 'token':'', 'pt':0, 'rt':1, 'flag':'ofgxni'}"),
+                            Field(&Request::body, "p={'m':5000}"),
+                            Field(&Request::body, "p={'m':2, 'sid': 3}")));
     EXPECT_THAT(requests, Each(AllOf(Field(&Request::target, "/msg"),
                                      Field(&Request::contentType, "application/x-www-form-urlencoded"))));
     EXPECT_EQ(requests.at(0).cookie, "");
@@ -137,7 +143,8 @@ TEST_F(ServerClientTest, LogsInGreetsAndSendsExactFrames) {
 TEST_F(ServerClientTest, AnAccountNameCannotAddMembersOrFields) {
     replies[1] = R"({"s":0})";
     const std::pair<std::string, std::string> cases[] = {
-        {"李 x.y-z@q", "'李 x.y-z@q'"}, {"a','pt':9&b=%27\\", R"('a\u0027,\u0027pt\u0027:9%26b=%2527\u005c')"}};
+        {"李 x.y-z@q", "'李 x.y-z@q'"},
+        {"a','pt':9&b=%27\\", R"('a\u0027,\u0027pt\u0027:9%26b=%2527\u005c')"}};
     for (const auto& [account, onTheWire] : cases) {
         options.settings["account"] = account;
         LogIn();
@@ -148,8 +155,9 @@ TEST_F(ServerClientTest, AnAccountNameCannotAddMembersOrFields) {
 TEST_F(ServerClientTest, ARefusalOrAMalformedReplyEndsTheChainAtThatStep) {
     const std::vector<std::string> good = replies;
     for (std::size_t step = 0; step < good.size(); ++step) {
-        for (const char* bad : {R"({"s":0})", R"({"s":1})", R"({"login_token":"s3cret")",
-                                R"({"s":1,"nt":"soon","uid":[],"se":[7],"login_token":"s3cret","ts":["h",70000]})"}) {
+        for (const char* bad :
+             {R"({"s":0})", R"({"s":1})", R"({"login_token":"s3cret")",
+              R"({"s":1,"nt":"soon","uid":[],"se":[7],"login_token":"s3cret","ts":["h",70000]})"}) {
             replies = good;
             replies[step] = bad;
             const std::size_t before = server.Requests().size();
@@ -167,8 +175,8 @@ TEST_F(ServerClientTest, ARefusalOrAMalformedReplyEndsTheChainAtThatStep) {
 TEST_F(ServerClientTest, SuccessfulRepliesArriveInOrderOneAFrame) {
     Connect();
     const std::string last = EncodeFrame(R"({"m":12,"s":1})");
-    peer.Send(EncodeFrame(R"({"m":10,"s":1})") + EncodeFrame(R"({"m":2,"s":1})") + EncodeFrame(R"({"m":9,"s":0})") +
-              EncodeFrame(R"({"m":11,"s":1})") + last.substr(0, 16));
+    peer.Send(EncodeFrame(R"({"m":10,"s":1})") + EncodeFrame(R"({"m":2,"s":1})") +
+              EncodeFrame(R"({"m":9,"s":0})") + EncodeFrame(R"({"m":11,"s":1})") + last.substr(0, 16));
     RunUntil([this] { return delivered.size() == 2; });
     peer.Send(last.substr(16));
     RunUntil([this] { return delivered.size() == 3; });

@@ -9,6 +9,7 @@ class EnglishLocale : public testing::Environment {
     void SetUp() override { ::setenv("LANGUAGE", "en", 1); }
 };
 
-[[maybe_unused]] const testing::Environment* const kLocale = testing::AddGlobalTestEnvironment(new EnglishLocale);
+[[maybe_unused]] const testing::Environment* const kLocale =
+    testing::AddGlobalTestEnvironment(new EnglishLocale);
 
 } // namespace

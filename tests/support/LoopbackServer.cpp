@@ -5,7 +5,8 @@
 struct LoopbackServer::State {
     void Handle(const httplib::Request& in, httplib::Response& out) {
         const std::scoped_lock lock(mutex);
-        requests.push_back({in.method, in.target, in.body, in.get_header_value("Content-Type"), in.get_header_value("Cookie")});
+        requests.push_back({in.method, in.target, in.body, in.get_header_value("Content-Type"),
+                            in.get_header_value("Cookie")});
         const Reply reply = responder ? responder(requests.back()) : Reply();
         out.status = reply.status;
         out.body = reply.body;
@@ -24,7 +25,9 @@ struct LoopbackServer::State {
 
 LoopbackServer::LoopbackServer() : m_State(std::make_unique<State>()) {
     State& state = *m_State;
-    const auto handle = [&state](const httplib::Request& in, httplib::Response& out) { state.Handle(in, out); };
+    const auto handle = [&state](const httplib::Request& in, httplib::Response& out) {
+        state.Handle(in, out);
+    };
     state.server.Get(".*", handle).Post(".*", httplib::Server::Handler(handle));
     state.port = state.server.bind_to_any_port("127.0.0.1");
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });
@@ -49,6 +52,7 @@ void LoopbackServer::Respond(Responder responder) {
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests(std::size_t atLeast) const {
     std::unique_lock lock(m_State->mutex);
-    m_State->arrived.wait_for(lock, std::chrono::seconds(10), [&] { return m_State->requests.size() >= atLeast; });
+    m_State->arrived.wait_for(lock, std::chrono::seconds(10),
+                              [&] { return m_State->requests.size() >= atLeast; });
     return m_State->requests;
 }

@@ -25,7 +25,8 @@ public:
         if (method.starts_with("Is")) {
             return m_Test.advertsAreLoaded;
         }
-        m_Test.hostCalls.push_back(arguments.empty() ? std::string(method) : fmt::format("{}({})", method, arguments[0]));
+        m_Test.hostCalls.push_back(arguments.empty() ? std::string(method)
+                                                     : fmt::format("{}({})", method, arguments[0]));
         return {};
     }
 
