@@ -1,6 +1,7 @@
 #include "data/DataMgr.h"
 
 #include "data/DataMaster.h"
+#include "table/GameResponse.h"
 
 namespace Game {
 namespace {
@@ -18,6 +19,8 @@ void DataMgr::InitGameData() {
 
     // An event takes the same object and method only once, however often the tables are loaded.
     DataMaster::Instance()->ReadDataComplete.Add(&mPlayerInfo, &PlayerInfo::onReceive);
+    GameResponse::Instance()->OnGameEnd.Add(&mPlayerInfo, &PlayerInfo::onLevelComplete);
+    GameResponse::Instance()->OnGameSaveProgress.Add(&mPlayerInfo, &PlayerInfo::onGameSaveProgress);
 }
 
 } // namespace Game

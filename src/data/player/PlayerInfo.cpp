@@ -9,6 +9,7 @@
 #include "framework/messages/EventMsgHelper.h"
 #include "framework/startup/GameMgr.h"
 #include "services/network/SimpleHttp.h"
+#include "table/GameEvents.h"
 
 #include <numeric>
 
@@ -163,6 +164,10 @@ int PlayerInfo::CheckStarStage(const LevelSetInfoDetail& settings, int score) {
         return 3;
     }
     return score >= settings.LevelStar2Point() ? 2 : 1;
+}
+
+void PlayerInfo::onLevelComplete(const LevelEndInfo& result) {
+    RecordLevelResult(result.isWin, result.Score);
 }
 
 void PlayerInfo::RecordLevelResult(bool isWin, int score) {

@@ -9,6 +9,7 @@
 #include "framework/messages/EventMsgHelper.h"
 #include "framework/startup/GameMgr.h"
 #include "services/analytics/StatisticsHelper.h"
+#include "table/GameResponse.h"
 
 namespace Game {
 namespace {
@@ -63,7 +64,8 @@ bool CanBeContinued(const LevelInfo& level) {
 }
 
 std::optional<LevelInfo> TableProgress() {
-    return std::nullopt;
+    const Ref<GameResponse> table = GameResponse::InstanceNotAutoCreate();
+    return table ? table->SaveProgress() : std::nullopt;
 }
 
 } // namespace

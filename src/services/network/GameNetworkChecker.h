@@ -14,13 +14,16 @@ public:
     void OnAppPause(bool paused) override;
 
 private:
+    void OnGameEnd();
     void CheckNetwork();
     void OnNetResult(bool reachable);
     void StartSequence(bool isLost);
     Routine ShowNotices(bool isLost);
+    static void CloseNotice();
 
     double m_OutTime = 0; ///< The real time at which the application went to the background.
     CheckState m_CheckState = CheckState::None;
+    bool m_IsOver = false;
     RoutineHandle m_Sequence;
 };
 
