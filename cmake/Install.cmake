@@ -1,0 +1,5 @@
+# The game looks for its assets in ../share/cue-and-rail, so the prefix can be anywhere.
+install(TARGETS billiards DESTINATION bin)
+install(DIRECTORY ${BILLIARDS_ASSETS} DESTINATION share)
+install(FILES cmake/cue-and-rail.desktop DESTINATION share/applications)
+install(FILES assets/Textures/Icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME cue-and-rail.svg)
