@@ -1,5 +1,6 @@
 #include "app/GameWindow.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/render/Rendering.h"
@@ -31,6 +32,14 @@ WorldOptions WorldFor(const Options& options, const Surface& surface) {
     };
 }
 
+void SetIcon(SDL_Window* window, Image icon) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.bytes.data(), icon.width, icon.height, Image::kChannels * CHAR_BIT,
+        icon.width * Image::kChannels, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, pixels);
+    SDL_FreeSurface(pixels);
+}
+
 std::optional<Key> KeyFor(SDL_Keycode code) {
     switch (code) {
     case SDLK_ESCAPE:
@@ -49,7 +58,9 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
 } // namespace
 
 GameWindow::GameWindow(const Options& options)
-    : m_Surface(WindowFor(options)), m_Application(WorldFor(options, m_Surface)) {}
+    : m_Surface(WindowFor(options)), m_Application(WorldFor(options, m_Surface)) {
+    SetIcon(m_Surface.Window(), ReadPng(Assets::Locate("Textures/Icon.png")));
+}
 
 void GameWindow::Run() {
     while (!World::QuitRequested()) {

@@ -5,6 +5,10 @@
 
 #include "engine/render/gl/GlDevice.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -51,6 +55,10 @@ Surface::Surface(glm::ivec2 hiddenSize) {
 }
 
 Surface::~Surface() {
+#ifdef __SANITIZE_ADDRESS__
+    // Once the graphics driver is unloaded, what it still held would be reported as our leaks.
+    __lsan_do_leak_check();
+#endif
     Close();
 }
 
