@@ -31,7 +31,7 @@ public:
     /// Money price of the energy pack.
     float PlayerAdTl() const { return mPlayerAdTl * AppConst::MemeryFloatDisturb; }
 
-    /// Packs are numbered from 1, the smallest, to 6.
+    /// Packs are numbered from 1 to 6.
     const CoinPack& PlayerIapjb(int pack) const { return mPlayerIapjb.at(pack - 1); }
     const CoinPack& PlayerIapjb1() const { return PlayerIapjb(1); }
     const CoinPack& PlayerIapjb2() const { return PlayerIapjb(2); }

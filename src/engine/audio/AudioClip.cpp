@@ -50,6 +50,13 @@ Ref<AudioClip> AudioClip::Load(std::string_view path) {
     return &loaded.at(fileName);
 }
 
+void AudioClip::ParsePath(std::string_view path, Ref<AudioClip>& clip) {
+    clip = Load(path);
+    if (!clip) {
+        throw std::invalid_argument("there is no such clip");
+    }
+}
+
 std::vector<Ref<AudioClip>> AudioClip::LoadAll(std::string_view folder) {
     std::vector<Ref<AudioClip>> clips;
     for (const std::string& path : Assets::List(folder, kExtension)) {

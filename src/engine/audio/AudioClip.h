@@ -15,6 +15,9 @@ struct AudioClip : Object {
     static Ref<AudioClip> Load(std::string_view path);
     static std::vector<Ref<AudioClip>> LoadAll(std::string_view folder);
 
+    /// For `Fields::Custom`: throws if there is no clip at the path.
+    static void ParsePath(std::string_view path, Ref<AudioClip>& clip);
+
     std::string name; ///< Without the folder.
     std::filesystem::path file;
     double seconds = 0;

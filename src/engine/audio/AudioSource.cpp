@@ -25,12 +25,7 @@ Event<const AudioClip&>& AudioSource::Started() {
 }
 
 void AudioSource::Describe(Fields& fields) {
-    fields.Custom("clip", clip, [](std::string_view path, Ref<AudioClip>& value) {
-        value = AudioClip::Load(path);
-        if (!value) {
-            throw std::runtime_error("there is no such clip");
-        }
-    });
+    fields.Custom("clip", clip, &AudioClip::ParsePath);
     fields("volume", m_Volume);
     fields("loop", loop);
     fields("playOnCreate", playOnCreate);

@@ -9,7 +9,7 @@ enum class GoodsType { Coin, Energy };
 /// The products that are sold for money.
 namespace ShoppingHelper {
 
-/// The numbering runs against the packs': product 1 is pack 6, the largest.
+/// The numbering runs against the packs': product 1 sells pack 6.
 inline constexpr std::string_view GoodsID_coin1 = "com.velmorack.billiards.eightball_product1";
 inline constexpr std::string_view GoodsID_coin2 = "com.velmorack.billiards.eightball_product2";
 inline constexpr std::string_view GoodsID_coin3 = "com.velmorack.billiards.eightball_product3";

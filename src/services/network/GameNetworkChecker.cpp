@@ -42,9 +42,14 @@ void GameNetworkChecker::OnCreated() {
 
 void GameNetworkChecker::OnGameEnd() {
     m_IsOver = true;
-    if (m_Sequence) {
-        m_Sequence.Stop();
-        CloseNotice();
+    m_Sequence.Stop();
+    CloseNotice();
+}
+
+/// The notice would outlast the scene.
+void GameNetworkChecker::OnDestroyed() {
+    if (m_ShowsNotice) {
+        NetworkTips::Hide();
     }
 }
 
@@ -87,6 +92,7 @@ void GameNetworkChecker::StartSequence(bool isLost) {
         m_CheckState = CheckState::LostConnect;
     }
     m_Sequence.Stop();
+    m_ShowsNotice = true;
     m_Sequence = StartRoutine(ShowNotices(isLost));
 }
 
@@ -107,8 +113,10 @@ Routine GameNetworkChecker::ShowNotices(bool isLost) {
 }
 
 void GameNetworkChecker::CloseNotice() {
-    GameSystem::Instance()->ResumeGame();
-    NetworkTips::Hide();
+    if (std::exchange(m_ShowsNotice, false)) {
+        GameSystem::Instance()->ResumeGame();
+        NetworkTips::Hide();
+    }
 }
 
 } // namespace Game

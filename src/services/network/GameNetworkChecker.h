@@ -11,6 +11,7 @@ public:
     enum class CheckState { None, Checking, Connect, LostConnect };
 
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnAppPause(bool paused) override;
 
 private:
@@ -19,11 +20,12 @@ private:
     void OnNetResult(bool reachable);
     void StartSequence(bool isLost);
     Routine ShowNotices(bool isLost);
-    static void CloseNotice();
+    void CloseNotice();
 
     double m_OutTime = 0; ///< The real time at which the application went to the background.
     CheckState m_CheckState = CheckState::None;
     bool m_IsOver = false;
+    bool m_ShowsNotice = false;
     RoutineHandle m_Sequence;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Scenes.h"
 #include "table/setup/Preloader.h"
+#include "table/legacy/kit/Menu.h"
 
 #include <array>
 
@@ -88,6 +89,19 @@ Routine MenuController::UpdateLoader() {
     if (Scenes::ActiveName() != kSceneOrder.front()) {
         ShowLoader(false);
     }
+}
+
+Ref<Menu> MenuController::CreatedMenu(const Ref<Menu>& menuRes) const {
+    Ref<Menu> menu = Instantiate(menuRes->sceneObject())->Require<Menu>();
+    menu->guiCamera = guiCamera;
+    if (guiCamera) {
+        menu->transform()->SetParent(guiCamera->sceneObject(), Keep::World);
+    }
+    return menu;
+}
+
+Ref<Menu> MenuController::CreatedMenuFromResources(std::string_view path) const {
+    return CreatedMenu(SceneObject::Load(path)->Require<Menu>());
 }
 
 void MenuController::OnStart() {

@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class Menu;
 class Preloader;
 
 /// The object "Controller", which lasts for the run: the switches that every table shares, and an older way
@@ -22,6 +23,10 @@ public:
     void LoadLevel(int number);
     /// The name of the scene that is to be loaded.
     std::string TargetScene() const;
+
+    /// A copy of a 3D menu, or of the one at a resource path, that hangs under `guiCamera` and uses it.
+    Ref<Menu> CreatedMenu(const Ref<Menu>& menuRes) const;
+    Ref<Menu> CreatedMenuFromResources(std::string_view path) const;
 
     void OnStart();
     Routine WaitAndActivateMasterServerGUI();

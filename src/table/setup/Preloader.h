@@ -13,6 +13,9 @@ public:
     /// Shows or hides the splash, and the camera that sees it.
     void SetState(bool state);
 
+    /// The splash shows no progress.
+    void UpdateLoader(float /*progress*/) {}
+
     bool isDone = false;
     Ref<Renderer> splash;
     Ref<MenuController> controller;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Game {
+
+/// The one component of the scene "Loader". With the old scene gone, it lets go of that scene's resources and
+/// loads the one that the global controller is heading for.
+class Loader final : public EngineComponent {
+public:
+    void OnFirstFrame() override;
+
+private:
+    Routine UnloadAndMoveOn();
+};
+
+} // namespace Game
