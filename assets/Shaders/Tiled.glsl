@@ -1,4 +1,4 @@
-// A texture that is cut off, or repeated, instead of stretched: xy is how much of it shows.
+// A whole texture, not an atlas sprite, cut off or repeated instead of stretched: xy is how much of it shows.
 uniform vec4 _MainTexScale;
 
 vec4 Shade() {

@@ -11,7 +11,7 @@ bool Buy(std::string_view goodsID) {
 
 int GoodsID_To_CoinPack(std::string_view goodsID) {
     constexpr std::array kLastPackFirst{GoodsID_coin1, GoodsID_coin2, GoodsID_coin3,
-                                       GoodsID_coin4, GoodsID_coin5, GoodsID_coin6};
+                                        GoodsID_coin4, GoodsID_coin5, GoodsID_coin6};
     return static_cast<int>(kLastPackFirst.end() - std::ranges::find(kLastPackFirst, goodsID));
 }
 

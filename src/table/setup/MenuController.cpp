@@ -2,8 +2,8 @@
 
 #include "engine/core/Preferences.h"
 #include "engine/core/Scenes.h"
-#include "table/setup/Preloader.h"
 #include "table/legacy/kit/Menu.h"
+#include "table/setup/Preloader.h"
 
 #include <array>
 

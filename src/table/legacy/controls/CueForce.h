@@ -19,12 +19,13 @@ public:
     void OnCreated() override;
     void OnFirstFrame() override;
 
+    Ref<CueController> cueController;
+
 private:
     void ShowValue() const;
 
     Ref<SliderSprite> slider;
     Ref<Renderer> meshRender;
-    Ref<CueController> cueController;
     float cueForceValue = 0;
     float startValue = 1;
     bool disableIfNotTouchScreen = true; ///< Without this the bar is only a display.

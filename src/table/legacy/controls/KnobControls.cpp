@@ -26,7 +26,8 @@ void BallPivotController::SlideBallPivot(CircularSlider& knob) {
 void BallPivotController::SetPosition(Vec3 localPosition) const {
     constexpr float kDeadZone = 0.15F;
     const auto snapped = [](float value) { return std::abs(value) < kDeadZone ? 0 : value; };
-    transform()->SetLocalPosition(radius * Vec3(snapped(localPosition.x), snapped(localPosition.y), localPosition.z));
+    transform()->SetLocalPosition(radius *
+                                  Vec3(snapped(localPosition.x), snapped(localPosition.y), localPosition.z));
 }
 
 void Camera3DController::Describe(Fields& fields) {
@@ -44,7 +45,8 @@ void Camera3DController::OnCreated() {
 
 void Camera3DController::Rotate3DCamera(CircularSlider& knob) {
     const float degrees = rotationSpeed * Time::Delta();
-    transform()->SetLocalRotation(transform()->LocalRotation() * AngleAxis(-degrees * knob.displacementZ, kUp));
+    transform()->SetLocalRotation(transform()->LocalRotation() *
+                                  AngleAxis(-degrees * knob.displacementZ, kUp));
     rotation = std::clamp(rotation - degrees / 2 * knob.displacementX, minAngle, maxAngle);
     rotator->SetLocalEuler({rotation, 0, 0});
 }

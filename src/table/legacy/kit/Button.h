@@ -29,7 +29,9 @@ public:
     bool HasButtonClick() const { return ButtonClick.HasHandlers() || CheckOption(ButtonOption::Click); }
     bool HasButtonDown() const { return ButtonDown.HasHandlers() || CheckOption(ButtonOption::Down); }
     bool HasButtonUp() const { return ButtonUp.HasHandlers() || CheckOption(ButtonOption::Up); }
-    bool HasButtonPressed() const { return ButtonPressed.HasHandlers() || CheckOption(ButtonOption::Pressed); }
+    bool HasButtonPressed() const {
+        return ButtonPressed.HasHandlers() || CheckOption(ButtonOption::Pressed);
+    }
     bool CheckOption(ButtonOption option) const;
 
     /// Called at both ends of a click: the press only arms it.

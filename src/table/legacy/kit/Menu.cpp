@@ -27,7 +27,8 @@ void Menu::Describe(Fields& fields) {
 }
 
 Ref<Button> Menu::button(std::string_view name) const {
-    const auto found = std::ranges::find_if(buttons, [name](const auto& each) { return each->ButtonName == name; });
+    const auto found =
+        std::ranges::find_if(buttons, [name](const auto& each) { return each->ButtonName == name; });
     if (found == buttons.end()) {
         Log::Warning("there is no button named {}", name);
         return nullptr;
@@ -135,7 +136,8 @@ void Menu::HeldPass() {
 /// False if the pointer is over nothing but the backdrop.
 bool Menu::CastRay() {
     const Ray ray = guiCamera->ScreenPointToRay(GetScreenPoint());
-    const std::optional<RaycastHit> found = Physics::Raycast(ray, guiCamera->farPlane, guiCamera->cullingMask);
+    const std::optional<RaycastHit> found =
+        Physics::Raycast(ray, guiCamera->farPlane, guiCamera->cullingMask);
     curentHit = found.value_or(curentHit);
     return found && found->collider != wall;
 }

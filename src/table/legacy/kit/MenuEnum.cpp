@@ -194,7 +194,8 @@ Routine EnumMessenger::Close() {
 }
 
 void EnumMessenger::CloseWhenSelected(Button& item) {
-    profileMessenger->ShowAndSendMessage(item.sceneObject()->FindComponentInChildren<TextRenderer>(Inactive::Include)->text);
+    profileMessenger->ShowAndSendMessage(
+        item.sceneObject()->FindComponentInChildren<TextRenderer>(Inactive::Include)->text);
     StartRoutine(Close());
 }
 

@@ -29,7 +29,8 @@ void MySlider::Describe(Fields& fields) {
     fields("minMove", minMove);
     fields("maxMove", maxMove);
     fields("ValueMove", ValueMove);
-    fields.Choice("orient", orient, {{"right", Orient::right}, {"up", Orient::up}, {"forward", Orient::forward}});
+    fields.Choice("orient", orient,
+                  {{"right", Orient::right}, {"up", Orient::up}, {"forward", Orient::forward}});
 }
 
 void MySlider::OnCreated() {
@@ -37,10 +38,12 @@ void MySlider::OnCreated() {
     startPosition = slideObject->LocalPosition();
     moveSound = Kit::AddSound(sceneObject(), moveClip);
 
-    ExposeMethod("OnDown", [this](const std::any& grip) { OnDown(*std::any_cast<const Ref<Button>&>(grip)); });
+    ExposeMethod("OnDown",
+                 [this](const std::any& grip) { OnDown(*std::any_cast<const Ref<Button>&>(grip)); });
     button->SendTime = kGrabDelay;
     button->isFlipFlop = false;
-    button->Messengers = {{.MessageObject = sceneObject(), .Message = "OnDown", .Option = ButtonOption::Down}};
+    button->Messengers = {
+        {.MessageObject = sceneObject(), .Message = "OnDown", .Option = ButtonOption::Down}};
 
     CalculateAB();
     Value = a * ValueMove + b;
@@ -73,7 +76,8 @@ void MySlider::OnDown(const Button& grip) {
 }
 
 void MySlider::Move() {
-    slideObject->SetPosition(slideObject->Position() + menu->GetMouseLocalSpeed(slideObject->Position(), moveTo));
+    slideObject->SetPosition(slideObject->Position() +
+                             menu->GetMouseLocalSpeed(slideObject->Position(), moveTo));
     CalculateAB();
     ValueMove = glm::dot(slideObject->LocalPosition(), localMoveOrient);
     Value = a * ValueMove + b;
@@ -147,7 +151,8 @@ void Slider3D::OnFrame() {
 void Slider3D::ShowValue() const {
     if (text) {
         const std::size_t point = format.find('.');
-        text->text = fmt::format("{:.{}f}", Value, point == std::string::npos ? 0 : format.size() - point - 1);
+        text->text =
+            fmt::format("{:.{}f}", Value, point == std::string::npos ? 0 : format.size() - point - 1);
     }
 }
 

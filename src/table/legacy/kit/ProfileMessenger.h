@@ -5,8 +5,8 @@
 
 namespace Game {
 
-/// Shows what this player, or the other one, has said. Each message hides its text after `visibleTime`, even if
-/// a newer one has taken its place.
+/// Shows what this player, or the other one, has said. Each message hides its text after `visibleTime`, even
+/// if a newer one has taken its place.
 class ProfileMessenger final : public EngineComponent {
 public:
     void ShowAndSendMessage(std::string message) { StartRoutine(Show(myMessage, std::move(message))); }

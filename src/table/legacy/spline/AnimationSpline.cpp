@@ -19,7 +19,8 @@ void AnimationSpline::SetKeys(std::vector<SplineKeyframe> keyframes) {
         std::vector<KeyCurve::Key>& curveKeys = m_Curves.at(axis).keys;
         curveKeys.clear();
         for (const SplineKeyframe& key : m_Keys) {
-            curveKeys.push_back({key.time, key.valueVector[axis], key.inTangent, key.outTangent, key.tangentMode});
+            curveKeys.push_back(
+                {key.time, key.valueVector[axis], key.inTangent, key.outTangent, key.tangentMode});
         }
         std::ranges::stable_sort(curveKeys, {}, &KeyCurve::Key::time);
     }
@@ -78,7 +79,8 @@ Vec3 AnimationSpline::GetTangentsVector(float time, Vec3 position, float step) c
 }
 
 Vec3 AnimationSpline::GetNormalVector(float time, float step) const {
-    const Vec3 turn = Normalized(GetTangentsVector(time + step, step)) - Normalized(GetTangentsVector(time, step));
+    const Vec3 turn =
+        Normalized(GetTangentsVector(time + step, step)) - Normalized(GetTangentsVector(time, step));
     return Normalized(turn / step);
 }
 

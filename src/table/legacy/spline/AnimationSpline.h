@@ -55,8 +55,8 @@ public:
     Vec3 GetNormalVector(float time, Vec3 position, float step) const;
     Vec3 GetNormalAcceleration(float time, Vec3 position, float step) const;
 
-    /// Call once a frame to carry `slider` along: it is put at `step`, which then moves on by `speed`, forwards
-    /// or backwards as `sliderOrient` is 1 or -1.
+    /// Call once a frame to carry `slider` along: it is put at `step`, which then moves on by `speed`,
+    /// forwards or backwards as `sliderOrient` is 1 or -1.
     void AnimationSlider(SceneObject& slider, float speed, float& step, Vec3& velocity, float sliderOrient,
                          bool orientToCurve) const;
 

@@ -67,8 +67,8 @@ void KeyCurve::SmoothTangents(std::size_t index, float weight) {
     // A key at either end has one line, which counts for both sides.
     const std::size_t arrivesAt = std::max<std::size_t>(index, 1);
     const std::size_t leavesFrom = std::min(index, keys.size() - 2);
-    key.inTangent = std::lerp(Slope(keys[arrivesAt - 1], keys[arrivesAt]), Slope(keys[leavesFrom], keys[leavesFrom + 1]),
-                              (1 + weight) / 2);
+    key.inTangent = std::lerp(Slope(keys[arrivesAt - 1], keys[arrivesAt]),
+                              Slope(keys[leavesFrom], keys[leavesFrom + 1]), (1 + weight) / 2);
     key.outTangent = key.inTangent;
 }
 
