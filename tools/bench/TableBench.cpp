@@ -1,0 +1,129 @@
+#include "bench/Allocations.h"
+#include "driver/TemporaryFolder.h"
+#include "engine/core/Random.h"
+#include "rig/TableRig.h"
+#include "table/opponent/CueAI.h"
+
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Game;
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr int kRack = 90001;
+
+struct TableWorld {
+    driver::TemporaryFolder data;
+    World world{{.dataFolder = data.Path()}};
+    rig::TableRig table{world};
+};
+
+double MicrosecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::micro>(Stopwatch::now() - start).count();
+}
+
+/// Times each physics step from before the first component's call until the last contact is handled.
+class StepMeter : public EngineComponent {
+public:
+    int ExecutionOrder() const override { return -1; }
+    void OnCreated() override { Phases().physics.Add(this, &StepMeter::EndStep); }
+
+    void OnPhysicsStep() override {
+        m_AllocationsBefore = bench::Allocations();
+        m_Start = Stopwatch::now();
+    }
+
+    double microseconds = 0;
+    double steps = 0;
+    double allocations = 0;
+
+private:
+    void EndStep() {
+        microseconds += MicrosecondsSince(m_Start);
+        allocations += static_cast<double>(bench::Allocations() - m_AllocationsBefore);
+        ++steps;
+    }
+
+    Stopwatch::time_point m_Start;
+    std::size_t m_AllocationsBefore = 0;
+};
+
+/// The time is that of one step, averaged from the strike to the rest. Sounds and pockets are included.
+void PhysicsStepOfABreak(benchmark::State& state) {
+    TableWorld scene;
+    rig::TableRig& table = scene.table;
+    double dryBreaks = 0;
+    double dryAllocations = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        table.Start(rig::TableRig::Level(kRack), GameMode::PlayWithPlayer);
+        rig::Aim(90);
+        rig::Shoot(1);
+        table.RunUntil([&] { return !table.Data().shotingInProgress; });
+        const Ref<StepMeter> meter = SceneObject::Create("Meter")->AddComponent<StepMeter>();
+        table.RunUntil([&] { return table.Data().allIsSleeping; });
+        state.SetIterationTime(meter->microseconds / meter->steps * 1e-6);
+
+        // A ball that drops starts a tween and sends out a record; that is the rules' doing.
+        if (table.Data().ballControllers.size() == table.Data().startBallControllers.size() && !table.Data().isMainInHole) {
+            ++dryBreaks;
+            dryAllocations += meter->allocations;
+        }
+    }
+    state.counters["allocations in a dry break"] = dryAllocations / dryBreaks;
+}
+BENCHMARK(PhysicsStepOfABreak)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+void AimUpdate(benchmark::State& state) {
+    TableWorld scene;
+    scene.table.Start(rig::TableRig::Level(kRack), GameMode::PlayWithPlayer);
+    scene.table.Play({90, 1});
+    CueController& table = scene.table.Table();
+    const auto drag = [&table] { return table.MyDrawLineAndSphere({100, 500, 0}, {100, 510, 0}, false); };
+    for (int warmUp = 0; warmUp < 2000; ++warmUp) {
+        drag();
+    }
+
+    const std::size_t before = bench::Allocations();
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(drag());
+    }
+    state.counters["allocations"] = static_cast<double>(bench::Allocations() - before);
+}
+BENCHMARK(AimUpdate)->Unit(benchmark::kMicrosecond);
+
+/// Each iteration is a table after another break, still open, so that fourteen balls are candidates.
+/// The direct shots are thrown away to force the bank search, and the placement search runs as well.
+void ShotSearch(benchmark::State& state) {
+    constexpr int kRepeats = 5;
+    TableWorld scene;
+    rig::TableRig& table = scene.table;
+    double longest = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        table.Start(rig::TableRig::Level(kRack), GameMode::PlayWithPlayer, AIType::High);
+        table.Play({Random::Range(88.0F, 92.0F), 1});
+        table.Versus().PVPData().ensureBallGroup = false;
+        CuePlayer& player = *table.Versus().PVPData().currentPlayer;
+        player.targetsBalls = nullptr;
+
+        // The best of a few runs, or the longest would only show when the thread was interrupted.
+        double best = std::numeric_limits<double>::max();
+        for (int repeat = 0; repeat < kRepeats; ++repeat) {
+            const Stopwatch::time_point start = Stopwatch::now();
+            benchmark::DoNotOptimize(player.cueAI->FindPlacement());
+            player.cueAI->CollectCandidates(true);
+            player.cueAI->targetsToHoleList2.clear();
+            benchmark::DoNotOptimize(player.cueAI->ProcessRoad());
+            best = std::min(best, MicrosecondsSince(start));
+        }
+        state.SetIterationTime(best * 1e-6);
+        longest = std::max(longest, best);
+        Random::Seed(static_cast<std::uint64_t>(Time::FrameCount()));
+    }
+    state.counters["longest us"] = longest;
+}
+BENCHMARK(ShotSearch)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+} // namespace
