@@ -3,7 +3,7 @@
 uniform float _PixelRadius;
 
 const vec3 kLamp = vec3(-0.36, 0.82, 0.45);
-const vec3 kGlint = vec3(-0.30, 0.875, 0.38);
+const vec3 kGlint = vec3(-0.42, 0.744, 0.52);
 const vec3 kCloth = vec3(0.10, 0.46, 0.60);
 
 vec3 Rotate(vec4 q, vec3 v) {

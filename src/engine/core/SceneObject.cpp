@@ -35,13 +35,19 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::UpdateActivity() {
     PerRun<Stage>().NoteHierarchyChange();
     // The whole branch changes before any hook runs, so that no hook sees it half changed.
-    std::vector<Ref<EngineComponent>> affected;
+    // The list is lent, so that switching a pooled sound or effect allocates nothing.
+    struct Spare {
+        std::vector<Ref<EngineComponent>> list;
+    };
+    std::vector<Ref<EngineComponent>> affected = std::exchange(PerRun<Spare>().list, {});
     MarkActivity(affected);
     for (const Ref<EngineComponent>& component : affected) {
         if (component) {
             component->UpdateLifeCycle();
         }
     }
+    affected.clear();
+    PerRun<Spare>().list = std::move(affected);
 }
 
 void SceneObject::MarkActivity(std::vector<Ref<EngineComponent>>& affected) {

@@ -87,6 +87,10 @@ void BallController::OnPlayBallAudio(float level, std::string_view targetName) c
 
 void BallController::ShotBall() {
     bodyInitializer->OnActivate.Add(this, &BallController::OnActivate);
+    // Asked for now, as nothing is allocated once the balls are moving.
+    for (const Ref<BallController>& ball : Data().ballControllers) {
+        ball->bodyInitializer->OnActivate.Add(this, &BallController::WaitToCheckCurrentHitBall);
+    }
     cueController->ActiveMainBall_AndTargetBall();
     Data().SetCueAction();
 }
@@ -189,14 +193,15 @@ void BallController::SetHitVelocity(BallController& target) {
     CheckMainBallHitSpeed();
     if (target.body() != nullptr) {
         CheckTargetBallHitSpeed();
-    } else {
-        target.bodyInitializer->OnActivate.Add(this, &BallController::WaitToCheckCurrentHitBall);
     }
 }
 
+/// A struck ball that had no body yet is sent on its way as soon as it gets one.
 void BallController::WaitToCheckCurrentHitBall(BodyInitializer& initializer) {
-    initializer.OnActivate.Remove(this, &BallController::WaitToCheckCurrentHitBall);
-    CheckTargetBallHitSpeed();
+    const Ref<BallController>& target = Data().currentHitBallController;
+    if (Data().inRoundFirstTouch && target && target->bodyInitializer == &initializer) {
+        CheckTargetBallHitSpeed();
+    }
 }
 
 void BallController::CheckTargetBallHitSpeed() {
