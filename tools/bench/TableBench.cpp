@@ -57,6 +57,11 @@ void PhysicsStepOfABreak(benchmark::State& state) {
     rig::TableRig& table = scene.table;
     double dryBreaks = 0;
     double dryAllocations = 0;
+    // The first breaks load the sounds and fill the pools.
+    for (int warmUp = 0; warmUp < 20; ++warmUp) {
+        table.Start(rig::TableRig::Level(kRack), GameMode::PlayWithPlayer);
+        table.Play({90, 1});
+    }
     for ([[maybe_unused]] auto _ : state) {
         table.Start(rig::TableRig::Level(kRack), GameMode::PlayWithPlayer);
         rig::Aim(90);
@@ -82,15 +87,17 @@ void AimUpdate(benchmark::State& state) {
     scene.table.Play({90, 1});
     CueController& table = scene.table.Table();
     const auto drag = [&table] { return table.MyDrawLineAndSphere({100, 500, 0}, {100, 510, 0}, false); };
-    for (int warmUp = 0; warmUp < 2000; ++warmUp) {
+    for (int warmUp = 0; warmUp < 20000; ++warmUp) {
         drag();
     }
 
-    const std::size_t before = bench::Allocations();
+    std::size_t allocations = 0;
     for ([[maybe_unused]] auto _ : state) {
+        const std::size_t before = bench::Allocations();
         benchmark::DoNotOptimize(drag());
+        allocations += bench::Allocations() - before;
     }
-    state.counters["allocations"] = static_cast<double>(bench::Allocations() - before);
+    state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(AimUpdate)->Unit(benchmark::kMicrosecond);
 

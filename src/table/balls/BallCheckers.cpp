@@ -17,6 +17,12 @@ void BallCheckers::Describe(Fields& fields) {
     fields("cueController", cueController);
 }
 
+void BallCheckers::OnCreated() {
+    if (const Ref<Renderer> outline = FindComponent<Renderer>()) {
+        outline->SetEnabled(false);
+    }
+}
+
 void BallCheckers::OnFirstFrame() {
     ExposeMethod("CheckBalls", Action([this] { CheckBalls(); }));
     CallRepeating("CheckBalls", 0, kCheckPeriod);

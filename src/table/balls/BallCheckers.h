@@ -10,6 +10,7 @@ class CueController;
 class BallCheckers : public EngineComponent {
 public:
     void Describe(Fields& fields) override;
+    void OnCreated() override;
     void OnFirstFrame() override;
 
     void CheckBalls() const;

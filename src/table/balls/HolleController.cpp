@@ -17,6 +17,9 @@ void HolleController::OnCreated() {
     for (const Ref<SceneObject>& point : paths) {
         Pos.push_back(point->Position());
     }
+    if (const Ref<Renderer> outline = FindComponent<Renderer>()) {
+        outline->SetEnabled(false);
+    }
     Require<Collider>()->OnTriggerEnter.Add(this, &HolleController::OnTriggerEnter);
 }
 
