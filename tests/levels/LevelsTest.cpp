@@ -12,7 +12,8 @@ class LevelsTest : public TableTest {
 protected:
     /// As the tutorial plays it: the facade's own direction, at full force.
     void GuidedPot(int ballId, int pocketId, float spin = 0) {
-        ASSERT_TRUE(table.Play({rig::Heading(table.Facade().GetTargetBallDir(ballId, pocketId)), 1, {0, spin}}));
+        ASSERT_TRUE(
+            table.Play({rig::Heading(table.Facade().GetTargetBallDir(ballId, pocketId)), 1, {0, spin}}));
     }
 
     void ExpectCleanPot(int ballId) const {
@@ -24,7 +25,8 @@ protected:
     template <class Predicate>
     static int FirstLevelThat(Predicate matches) {
         for (const int id : DataInfoManager::Instance()->GetAllLevelIds()) {
-            if (matches(TableRig::Level(id), *DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(id))) {
+            if (matches(TableRig::Level(id),
+                        *DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(id))) {
                 return id;
             }
         }
@@ -86,11 +88,15 @@ TEST_F(LevelsTest, InTheSpinLessonsTheSpinCarriesTheCueBallToTheBlack) {
 
 TEST_F(LevelsTest, NothingTurnsUpBeforeTheLevelThatExplainsIt) {
     using Row = LevelSetInfoDetail;
-    EXPECT_EQ(FirstLevelThat([](const LevelInfo&, const Row& row) { return row.LevelType() == Row::kTimeLimited; }), 10006);
-    EXPECT_EQ(FirstLevelThat([](const LevelInfo&, const Row& row) { return !row.mLevelAddHole.empty(); }), 10017);
+    EXPECT_EQ(
+        FirstLevelThat([](const LevelInfo&, const Row& row) { return row.LevelType() == Row::kTimeLimited; }),
+        10006);
+    EXPECT_EQ(FirstLevelThat([](const LevelInfo&, const Row& row) { return !row.mLevelAddHole.empty(); }),
+              10017);
     EXPECT_EQ(FirstLevelThat([](const LevelInfo& level, const Row&) {
                   return std::ranges::count(level.balls, BallType::colored, &BallInfo::ballType) > 0;
-              }), 10041);
+              }),
+              10041);
 
     table.Start(TableRig::Level(10017));
     EXPECT_TRUE(table.Facade().GetDoubleGoldHolle());

@@ -72,7 +72,8 @@ void PhysicsStepOfABreak(benchmark::State& state) {
         state.SetIterationTime(meter->microseconds / meter->steps * 1e-6);
 
         // A ball that drops starts a tween and sends out a record; that is the rules' doing.
-        if (table.Data().ballControllers.size() == table.Data().startBallControllers.size() && !table.Data().isMainInHole) {
+        if (table.Data().ballControllers.size() == table.Data().startBallControllers.size() &&
+            !table.Data().isMainInHole) {
             ++dryBreaks;
             dryAllocations += meter->allocations;
         }

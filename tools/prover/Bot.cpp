@@ -26,7 +26,8 @@ Attempt Bot::Play(int levelId, int seed) {
     Attempt attempt;
     const Object listener;
     m_Table.Facade().OnGameUITip.Add(&listener, [&](const std::string& /*foul*/) { ++attempt.fouls; });
-    m_Table.Facade().OnGameEnd.Add(&listener, [&](const LevelEndInfo& end) { attempt.points = end.Score - end.Cur_Score; });
+    m_Table.Facade().OnGameEnd.Add(
+        &listener, [&](const LevelEndInfo& end) { attempt.points = end.Score - end.Cur_Score; });
     while (!m_Table.Data().isEnd && attempt.fouls < kHopeless) {
         rig::Shot shot = Choose();
         shot.degrees += AimError();
@@ -42,7 +43,8 @@ rig::Shot Bot::Choose() {
     }
     // With nothing on, it stirs things up.
     const BallList targets = Targets(m_Table);
-    const Ref<BallController>& ball = targets.at(static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(targets.size()))));
+    const Ref<BallController>& ball =
+        targets.at(static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(targets.size()))));
     return {rig::Heading(ball->Position() - m_Table.Data().ballController->Position()), kScatterForce};
 }
 

@@ -22,10 +22,13 @@ std::string DrawLevel(int id) {
         svg += fmt::format(R"(<circle cx="{0}" cy="-8" r=".8"/><circle cx="{0}" cy="8" r=".8"/>)", x);
     }
     // Balls are drawn large, and by kind: the cue ball, solids, the black and stripes.
-    const std::map<int, std::string_view> fills{{BallType::white, "#fff"}, {BallType::pure, "#fc2"},
-                                                {BallType::black, "#000"}, {BallType::colored, "#d22"}};
+    const std::map<int, std::string_view> fills{{BallType::white, "#fff"},
+                                                {BallType::pure, "#fc2"},
+                                                {BallType::black, "#000"},
+                                                {BallType::colored, "#d22"}};
     for (const BallInfo& ball : rig::TableRig::Level(id).balls) {
-        svg += fmt::format(R"(<circle cx="{}" cy="{}" r=".5" fill="{}"/>)", ball.posX, -ball.posZ, fills.at(ball.ballType));
+        svg += fmt::format(R"(<circle cx="{}" cy="{}" r=".5" fill="{}"/>)", ball.posX, -ball.posZ,
+                           fills.at(ball.ballType));
     }
     return svg;
 }
@@ -41,9 +44,10 @@ std::string DrawContactSheet() {
     }
     const int width = kLevelsPerPage * kCellWidth;
     const int height = kPages * kCellHeight;
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}" font-family="Lato">)"
-                       "<rect width=\"100%\" height=\"100%\" fill=\"#101a28\"/>\n{}</svg>\n",
-                       width * kPixelsPerUnit, height * kPixelsPerUnit, width, height, levels);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}" font-family="Lato">)"
+        "<rect width=\"100%\" height=\"100%\" fill=\"#101a28\"/>\n{}</svg>\n",
+        width * kPixelsPerUnit, height * kPixelsPerUnit, width, height, levels);
 }
 
 } // namespace prover

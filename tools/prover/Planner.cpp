@@ -29,7 +29,8 @@ std::vector<rig::Shot> Candidates(const rig::TableRig& table) {
     for (const Pot& pot : pots) {
         for (const float factor : kForceFactors) {
             for (const float spin : kSpins) {
-                shots.push_back({Rounded(pot.degrees), Rounded(std::min(pot.force * factor, 1.0F)), {0, spin}});
+                shots.push_back(
+                    {Rounded(pot.degrees), Rounded(std::min(pot.force * factor, 1.0F)), {0, spin}});
             }
         }
     }
@@ -53,7 +54,8 @@ public:
                 Extend(line, next);
             }
             // Once there is a clear, a line that is already worth less can only fall further behind it.
-            std::erase_if(next, [this](const Clear& line) { return m_Best && line.score < m_Best->score - kLastBall; });
+            std::erase_if(
+                next, [this](const Clear& line) { return m_Best && line.score < m_Best->score - kLastBall; });
             std::ranges::stable_sort(next, std::greater(), &Clear::score);
             next.resize(std::min(next.size(), kBeamWidth));
             beam = std::move(next);

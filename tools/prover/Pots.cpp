@@ -31,7 +31,8 @@ std::optional<Pot> FindPot(const CueControllerData& data, const BallController& 
         const Vec3 path = VectorOperator::Turned(straight, kSoundingStep * static_cast<float>(step));
         const Vec3 aim = Normalized(at - path * data.hitDistance - from);
         if (Angle(aim, path) < kWidestCut && Drops(data, at, path) &&
-            BallController::Of(Physics::SphereCast({from, aim}, data.ballRadius, kCastReach, data.wallAndBallMask)) == &ball) {
+            BallController::Of(Physics::SphereCast({from, aim}, data.ballRadius, kCastReach,
+                                                   data.wallAndBallMask)) == &ball) {
             headings.push_back(rig::Heading(aim));
             cut = Angle(aim, path);
         }

@@ -44,7 +44,8 @@ int Percentile(const std::vector<int>& rising, std::size_t percent) {
 Settings ShippedSettings(int levelId) {
     const LevelSetInfoDetail& row = *DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(levelId);
     const bool timed = row.LevelType() == LevelSetInfoDetail::kTimeLimited;
-    return {timed, timed ? row.LevelTimeMax() : row.LevelCueMax(),
+    return {timed,
+            timed ? row.LevelTimeMax() : row.LevelCueMax(),
             {row.LevelStar1Point(), row.LevelStar2Point(), row.LevelStar3Point()}};
 }
 

@@ -49,7 +49,8 @@ void Record(rig::TableRig& table, const Job& job, int page) {
         records[id] = clear->shots;
         fmt::print("{}: {} points in {} shots\n", id, clear->score, clear->shots.size());
     }
-    Files::Replace(job.sources / fmt::format("tests/levels/page{:02}.shots", page), rig::FormatRecords(records));
+    Files::Replace(job.sources / fmt::format("tests/levels/page{:02}.shots", page),
+                   rig::FormatRecords(records));
 }
 
 void TunePage(rig::TableRig& table, const Job& job, int page) {
@@ -72,12 +73,15 @@ void Measure(rig::TableRig& table, const Job& job, int page) {
     double threeStars = 0;
     for (const int id : LevelsOf(page)) {
         const Settings settings = ShippedSettings(id);
-        const std::vector<int> scores = PassingScores(Attempts(table, id, kFirstMeasuringSeed, job.attempts), settings);
+        const std::vector<int> scores =
+            PassingScores(Attempts(table, id, kFirstMeasuringSeed, job.attempts), settings);
         rates.push_back(100.0 * static_cast<double>(scores.size()) / job.attempts);
-        threeStars += static_cast<double>(scores.end() - std::ranges::lower_bound(scores, settings.stars.back()));
+        threeStars +=
+            static_cast<double>(scores.end() - std::ranges::lower_bound(scores, settings.stars.back()));
     }
-    fmt::print("| {} | {:.0f}% | {:.0f}% to {:.0f}% | {:.0f}% |\n", page, std::reduce(rates.begin(), rates.end()) / kLevelsPerPage,
-               std::ranges::min(rates), std::ranges::max(rates), 100 * threeStars / (job.attempts * kLevelsPerPage));
+    fmt::print("| {} | {:.0f}% | {:.0f}% to {:.0f}% | {:.0f}% |\n", page,
+               std::reduce(rates.begin(), rates.end()) / kLevelsPerPage, std::ranges::min(rates),
+               std::ranges::max(rates), 100 * threeStars / (job.attempts * kLevelsPerPage));
 }
 
 int Run(int argc, char** argv) {
@@ -92,7 +96,8 @@ int Run(int argc, char** argv) {
     parser.add_option("task", task)->required()->check(CLI::IsMember({"record", "tune", "measure", "sheet"}));
     parser.add_option("pages", pages, "All of them, unless given")->check(CLI::Range(1, kPages));
     parser.add_option("--sources", job.sources, "The top of the source tree")->check(CLI::ExistingDirectory);
-    parser.add_option("--attempts", job.attempts, "Games of the bot on each level")->check(CLI::PositiveNumber);
+    parser.add_option("--attempts", job.attempts, "Games of the bot on each level")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(parser, argc, argv);
 
     const driver::TemporaryFolder data;
@@ -114,9 +119,7 @@ int Run(int argc, char** argv) {
 } // namespace
 } // namespace prover
 
-int main(int argc, char** argv) try {
-    return prover::Run(argc, argv);
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return prover::Run(argc, argv); } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
 }

@@ -23,7 +23,8 @@ std::string FormatRecords(const Records& records) {
     for (const auto& [level, shots] : records) {
         text += fmt::format("level {}\n", level);
         for (const Shot& shot : shots) {
-            text += fmt::format("  {} {} {} {}\n", shot.degrees, shot.force, shot.hitPoint.x, shot.hitPoint.y);
+            text +=
+                fmt::format("  {} {} {} {}\n", shot.degrees, shot.force, shot.hitPoint.x, shot.hitPoint.y);
         }
     }
     return text;
