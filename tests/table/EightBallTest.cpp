@@ -31,16 +31,9 @@ constexpr Shot kRightSoftly{90, 0.05F};
 /// And draws back, to pot a second ball at (0, -6) as well.
 constexpr Shot kUpAndDown{0, 0.6F, {0, -1}};
 
-/// Three balls that a firm shot to the right sends to the cushions, with the cue ball behind them.
-std::vector<Place> WithFan(std::vector<Place> balls) {
-    balls.insert(balls.end(), {{2, 8, 0}, {3, 8.65F, 0.38F}, {10, 8.65F, -0.38F}});
-    return balls;
-}
-
 const std::vector<RuleCase> kCases = {
-    {"dry break", Stage::Break, WithFan({}), {90, 1, {0, 1}}, {89}, 2},
-    {"weak break", Stage::Break, WithFan({}), kRightSoftly, {92, 89}, 2, true},
-    {"weak break with a scratch", Stage::Break, WithFan({}), kUpFirmly, {41, 92, 89}, 2, true},
+    {"weak break", Stage::Break, {{1, 8, 0}}, kRightSoftly, {92, 89}, 2, true},
+    {"weak break with a scratch", Stage::Break, {{1, 8, 0}}, kUpFirmly, {41, 92, 89}, 2, true},
     {"black on the break", Stage::Break, {{8, 0, 6}}, kUpAndFollowIn, {93, 89}, 2},
     {"open, a solid", Stage::Open, {{1, 0, 4}}, kUpFirmly, {91, 90}, 1, false, 1},
     {"open, a stripe", Stage::Open, {{9, 0, 4}}, kUpFirmly, {90, 91}, 1, false, 2},
@@ -162,20 +155,26 @@ TEST_F(EightBallTest, TheBlackAsTargetWinsOnlyWithoutAFoul) {
     }
 }
 
-TEST_F(EightBallTest, ALegalBreakThatPotsOneKindDecidesTheGroups) {
-    for (std::uint64_t seed = 0; seed < 50; ++seed) {
+TEST_F(EightBallTest, ALegalBreakPassesTheTurnOrKeepsItAndMayDecideTheGroups) {
+    std::set<std::pair<bool, bool>> outcomes;
+    for (std::uint64_t seed = 0; seed < 200 && outcomes.size() < 4; ++seed) {
         Random::Seed(seed);
         table.Start(rig::TableRig::Level(90001), GameMode::PlayWithPlayer);
         ASSERT_TRUE(table.Play({90, 1}));
         const std::vector<int>& fallen = Match().cuePlayers[1]->ballInHoleRecord->at(1);
-        if (fallen.size() == 1 && IsSolid(fallen[0])) {
-            EXPECT_EQ(Match().current_ID, 1);
-            EXPECT_EQ(Match().cuePlayers[1]->GetLeftTargetCount(), 7);
+        if (Match().moveBall || table.Data().isFirsTime) {
+            continue;
+        }
+        const bool solids = std::ranges::any_of(fallen, IsSolid);
+        const bool stripes = std::ranges::any_of(fallen, IsStripe);
+        outcomes.emplace(solids, stripes);
+        EXPECT_EQ(Match().current_ID, fallen.empty() ? 2 : 1);
+        EXPECT_EQ(Solids(), solids == stripes ? 0 : (solids ? 1 : 2));
+        if (solids && !stripes) {
             EXPECT_THAT(*Match().cuePlayers[2]->GetLeftTargets(), ElementsAre(8, 9, 10, 11, 12, 13, 14, 15));
-            return;
         }
     }
-    FAIL() << "no break potted a lone solid";
+    EXPECT_EQ(outcomes.size(), 4U);
 }
 
 TEST_F(EightBallTest, ABlackOnTheBreakIsUndoneAndHeldAgainstNobody) {

@@ -88,8 +88,9 @@ void AimUpdate(benchmark::State& state) {
     scene.table.Play({90, 1});
     CueController& table = scene.table.Table();
     const auto drag = [&table] { return table.MyDrawLineAndSphere({100, 500, 0}, {100, 510, 0}, false); };
-    for (int warmUp = 0; warmUp < 20000; ++warmUp) {
+    for (int warmUp = 0; warmUp < 1500; ++warmUp) {
         drag();
+        scene.table.RunFrame();
     }
 
     std::size_t allocations = 0;
