@@ -5,7 +5,6 @@
 
 namespace Game {
 
-class GameResponse;
 struct BallInHoleInfo;
 struct GameRoundInfo;
 struct GameRuntimeInfo;
@@ -20,9 +19,6 @@ public:
 
     /// Adds the listener of that mode to `object`.
     static Ref<GameListener> Create(const Ref<SceneObject>& object, GameMode playMode);
-
-    /// The listener of the match scene; null in any other scene.
-    static Ref<GameListener> Current();
 
     GameState CurrentGameState() const { return m_CurrentGameState; }
 
@@ -77,6 +73,9 @@ protected:
 
     /// Ticks in the first three and the last ten seconds.
     static void PlayCountdownSound(int remainSeconds, int passSeconds);
+
+    /// Lifts the pause that a question asked for, unless the pause menu is open beneath it.
+    static void EndQuestionPause(bool pauseGame);
 
     /// The leave question of every mode but the arcade's.
     void AskLeaveWithMessageBox(bool pauseGame);
