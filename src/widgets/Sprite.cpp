@@ -105,11 +105,7 @@ void Picture::Describe(Fields& fields) {
 }
 
 void Picture::Fill(Mesh& mesh) {
-    Vec2 shown(1);
-    if (const TexturePtr texture = MainTexture(); texture && m_Cover && Width() * Height() > 0) {
-        const Vec2 stretch = Size() / Vec2(texture->Size());
-        shown = stretch / std::max(stretch.x, stretch.y);
-    }
+    const Vec2 shown = m_Cover && MainTexture() ? MainTexture()->ShareCovering(Size()) : Vec2(1);
     const Vec2 toCorner = Vec2(shown.x, -shown.y) / 2.0F;
     mesh.AddRect(LocalRect(), Pivot::kCenter - toCorner, Pivot::kCenter + toCorner, Tint().WithAlpha(1));
 }

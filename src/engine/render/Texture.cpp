@@ -29,6 +29,12 @@ Texture::Texture(std::filesystem::path file, glm::ivec2 size) : m_File(std::move
 
 Texture::Texture(Image pixels) : m_Size(pixels.width, pixels.height), m_Pixels(std::move(pixels)) {}
 
+Vec2 Texture::ShareCovering(Vec2 area) const {
+    const Vec2 stretch = area / Vec2(m_Size);
+    const float most = std::max(stretch.x, stretch.y);
+    return most > 0 ? stretch / most : Vec2(1);
+}
+
 Image& Texture::Paint(int top, int rows) {
     m_ChangedTop = m_ChangedTop == m_ChangedBottom ? top : std::min(m_ChangedTop, top);
     m_ChangedBottom = std::max(m_ChangedBottom, top + rows);

@@ -25,6 +25,9 @@ public:
 
     glm::ivec2 Size() const { return m_Size; }
 
+    /// The share of its width and height that shows when it is scaled, in its own shape, to cover `area`.
+    Vec2 ShareCovering(Vec2 area) const;
+
     /// Both are read when the texture is first drawn.
     bool repeat = false;
     bool mipmaps = false; ///< For a small picture that is drawn much smaller still; slow on large ones.

@@ -8,6 +8,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GameMgr.h"
 #include "guides/GuideManager.h"
+#include "menus/settings/EnterWindow.h"
 #include "services/adverts/AdvertisementListener.h"
 #include "services/analytics/StatisticsListener.h"
 #include "services/log/CueLog.h"
@@ -21,6 +22,7 @@ void EnterScene::OnSceneStart(const std::optional<SceneContextData>& /*data*/) {
     GameSystem::Instance()->Init();
     GuideManager::Instance()->Init();
     SoundManager::Instance()->Init();
+    UIManager::Instance()->ShowWindow<EnterWindow>();
     GameMgr::Instance()->StartGame();
     DataInfoManager::Instance()->Init();
     StartRoutine(CheckInitState());
@@ -45,8 +47,7 @@ Routine EnterScene::EnterGameRoutine() {
     }
 
     co_await Seconds(0.5);
-    const int highestPassed =
-        std::clamp(Player().PlayerPassLvMax(), kFirstLevelId, PlayerInfo::kLargestAmount);
+    const int highestPassed = std::clamp(Player().PlayerPassLvMax(), kFirstLevelId, PlayerInfo::kLargestAmount);
     GlobalData::Get().last_played_levelId = highestPassed + 1;
     SceneLoader::LoadScene(SceneType::Lobby);
 }

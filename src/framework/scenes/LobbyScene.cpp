@@ -2,6 +2,10 @@
 
 #include "data/GlobalData.h"
 #include "framework/sound/SoundDefine.h"
+#include "menus/levels/LevelDetailWindow.h"
+#include "menus/levels/LevelListProp.h"
+#include "menus/levels/LevelListWindow.h"
+#include "menus/lobby/LobbyWindow.h"
 #include "ui/core/dialogs/MessageBox.h"
 #include "ui/core/dialogs/MessageTips.h"
 #include "ui/core/windows/UIManager.h"
@@ -13,6 +17,19 @@ void LobbyScene::OnCreated() {
     MessageBox::PreLoad();
     MessageTips::PreLoad();
     const Ref<UIManager> windows = UIManager::Instance();
+    windows->PreLoadWindow<LevelListWindow>();
+    windows->PreLoadWindow<LevelDetailWindow>();
+
+    const auto playForLevelList = [](std::string_view music) {
+        return [music](const Ref<BaseWindow>& window) {
+            if (window.As<LevelListWindow>()) {
+                CrossFadeMusic(music);
+            }
+        };
+    };
+    windows->onWindowShow.Add(this, playForLevelList(SoundDefine::BGM_LevelList));
+    windows->onWindowHide.Add(this, playForLevelList(SoundDefine::BGM_Lobby));
+    windows->onWindowDestroy.Add(this, playForLevelList(SoundDefine::BGM_Lobby));
 }
 
 void LobbyScene::OnSceneStart(const std::optional<SceneContextData>& data) {
@@ -20,9 +37,12 @@ void LobbyScene::OnSceneStart(const std::optional<SceneContextData>& data) {
     const ShowType showType = asked != nullptr ? *asked : ShowType::Normal;
     const Ref<UIManager> windows = UIManager::Instance();
     if (showType == ShowType::LevelList) {
+        windows->ShowWindow<LevelListProp>();
+        windows->ShowWindow<LevelListWindow>();
         return;
     }
 
+    windows->ShowWindow<LobbyWindow>(UIWindowContextData("FirstEnter"));
     CrossFadeMusic(SoundDefine::BGM_Lobby);
     if (showType == ShowType::GameMatchNet) {
     } else if (showType == ShowType::GameMatch) {
