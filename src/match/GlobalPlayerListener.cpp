@@ -7,17 +7,11 @@
 #include "services/bridge/SDKManager.h"
 #include "services/bridge/ShoppingHelper.h"
 #include "ui/core/dialogs/MessageBox.h"
-#include "ui/core/windows/UIManager.h"
 
 namespace Game {
 namespace {
 
 constexpr int kWordPurchaseFailed = 67;
-
-/// `currency` is "coin" or "energy".
-void ShowPurchase(const std::string& currency, int amount) {
-    UIManager::Instance()->ShowWindow<GetCoinWindow>(UIWindowContextData("get_" + currency).With(currency, amount).With("type", "cost_money"));
-}
 
 } // namespace
 
@@ -46,14 +40,14 @@ void GlobalPlayerListener::OnPayCallBack(const std::string& goodsID, bool succes
 void GlobalPlayerListener::OnBuyCoinSucess(const std::string& goodsID) {
     const int count = ShoppingHelper::GoodsID_To_CoinCount(goodsID);
     Player().SetPlayerHealth(Player().PlayerHealth() + count);
-    ShowPurchase("coin", count);
+    GetCoinWindow::ShowCoins(count, "cost_money");
     StatisticsHelper::SendGetCoin(count, StatisticsHelper::kCoinsFromPurchase);
 }
 
 void GlobalPlayerListener::OnBuyEnergySucess(const std::string& /*goodsID*/) {
     const int amount = Player().PlayerIaptl();
     Player().SetPlayerEnergy(Player().PlayerEnergy() + amount);
-    ShowPurchase("energy", amount);
+    GetCoinWindow::ShowEnergy(amount, "cost_money");
 }
 
 } // namespace Game

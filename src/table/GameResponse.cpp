@@ -2,10 +2,12 @@
 
 #include "framework/input/TouchInfo.h"
 #include "framework/util/GameUtil.h"
+#include "match/score/NumEffWindow.h"
 #include "table/cue/CueInit.h"
 #include "table/setup/MenuControllerGenerator.h"
 #include "table/versus/CueControlPVP.h"
 #include "ui/core/dialogs/MessageTips.h"
+#include "ui/core/windows/UIManager.h"
 
 namespace Game {
 namespace {
@@ -18,6 +20,7 @@ Vec3 OnScreen(Vec2 point) {
 
 void GameResponse::OnCreated() {
     OnGameUITip.Add(this, &GameResponse::GameTip);
+    OnCueCombo.Add(this, &GameResponse::CueCombo);
 }
 
 Ref<CueController> GameResponse::cueController() {
@@ -189,6 +192,10 @@ void GameResponse::OnTouchEnd(const TouchInfo& touch) {
     if (const Ref<CueController> table = cueController()) {
         table->TouchEndDispatcher(OnScreen(touch.currentPoint));
     }
+}
+
+void GameResponse::CueCombo(ComboEffType type, int combo, int percent) {
+    UIManager::Instance()->GetWindow<NumEffWindow>(true)->ShowCombo(type, combo, percent);
 }
 
 void GameResponse::GameTip(const std::string& tip) {

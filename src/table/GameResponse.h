@@ -91,6 +91,7 @@ private:
     /// The controller, if the turn is this device's.
     Ref<CueController> OwnController();
 
+    void CueCombo(ComboEffType type, int combo, int percent);
     void GameTip(const std::string& tip);
 
     Ref<CueController> m_cueController;

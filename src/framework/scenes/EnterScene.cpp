@@ -9,6 +9,7 @@
 #include "framework/startup/GameMgr.h"
 #include "guides/GuideManager.h"
 #include "menus/settings/EnterWindow.h"
+#include "match/GlobalPlayerListener.h"
 #include "services/adverts/AdvertisementListener.h"
 #include "services/analytics/StatisticsListener.h"
 #include "services/log/CueLog.h"
@@ -23,6 +24,7 @@ void EnterScene::OnSceneStart(const std::optional<SceneContextData>& /*data*/) {
     GuideManager::Instance()->Init();
     SoundManager::Instance()->Init();
     UIManager::Instance()->ShowWindow<EnterWindow>();
+    GlobalPlayerListener::Init();
     GameMgr::Instance()->StartGame();
     DataInfoManager::Instance()->Init();
     StartRoutine(CheckInitState());

@@ -15,7 +15,14 @@ public:
     SceneType GetSceneType() const override { return SceneType::Game; }
     const Ref<GameListener>& gameListener() const { return m_GameListener; }
 
+    void OnCreated() override;
+    void OnAppPause(bool paused) override;
+    void OnDestroyed() override;
+
 private:
+    void OnSceneStart(const std::optional<SceneContextData>& data) override;
+    void OnAndroidBackDown() override;
+
     Ref<GameListener> m_GameListener;
 };
 

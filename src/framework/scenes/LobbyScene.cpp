@@ -2,6 +2,8 @@
 
 #include "data/GlobalData.h"
 #include "framework/sound/SoundDefine.h"
+#include "match/versus/GameMatchNetWindow.h"
+#include "match/versus/GameMatchWindow.h"
 #include "menus/levels/LevelDetailWindow.h"
 #include "menus/levels/LevelListProp.h"
 #include "menus/levels/LevelListWindow.h"
@@ -45,7 +47,9 @@ void LobbyScene::OnSceneStart(const std::optional<SceneContextData>& data) {
     windows->ShowWindow<LobbyWindow>(UIWindowContextData("FirstEnter"));
     CrossFadeMusic(SoundDefine::BGM_Lobby);
     if (showType == ShowType::GameMatchNet) {
+        windows->ShowWindow<GameMatchNetWindow>();
     } else if (showType == ShowType::GameMatch) {
+        windows->ShowWindow<GameMatchWindow>(UIWindowContextData().With("mode", GlobalData::Get().PvPGuideMode));
     }
 }
 

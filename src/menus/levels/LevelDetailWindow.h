@@ -3,7 +3,6 @@
 #include "data/LevelInfo.h"
 #include "ui/core/windows/PopupWindow.h"
 #include "widgets/Grid.h"
-#include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
 namespace Game {
@@ -35,17 +34,10 @@ private:
     void OnShow(const ShowData& showData) override;
     void OnClickCollider(const Ref<SceneObject>& clicked) override;
 
-    void LoadData(int levelId);
-    void LoadGoals(int levelId);
     void DoClose();
     void DoPlay();
 
     int m_LevelId = 0;
-    Ref<Label> m_LB_Title;
-    Ref<Label> m_LB_Description;
-    Ref<Sprite> m_SP_Condition;
-    Ref<Label> m_LB_Condition;
-    Ref<Label> m_LB_Goal;
     Ref<TargetBalls> m_TargeBalls;
 };
 

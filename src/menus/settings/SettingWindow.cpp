@@ -1,28 +1,21 @@
 #include "menus/settings/SettingWindow.h"
 
 #include "data/DataMgr.h"
-#include "data/GlobalData.h"
 #include "framework/AppConst.h"
 #include "framework/messages/MessageCenter.h"
 #include "framework/sound/SoundHelper.h"
-#include "framework/sound/SoundManager.h"
 #include "match/GameHelper.h"
 #include "menus/OpenWindow.h"
 #include "menus/settings/LanguageWindow.h"
-#include "ui/core/controls/UIButtonTargetEnableCtrl.h"
+#include "ui/core/controls/SoundSwitches.h"
 
 namespace Game {
 
 UI_WINDOW(SettingWindow, "UI/Prefabs/Panel_Setting");
 
 void SettingWindow::OnInit() {
-    m_MusicSwitch = Require<UIButtonTargetEnableCtrl>("bg/switch_music");
-    m_SoundSwitch = Require<UIButtonTargetEnableCtrl>("bg/switch_sound");
     m_LB_Language = Require<Label>("bg/btn_Language/Label");
-    m_MusicSwitch->onStateChanged.Set(this, OnMusicSwitch);
-    m_SoundSwitch->onStateChanged.Set(this, OnSoundSwitch);
-    m_MusicSwitch->SetIsTargetEnable(true);
-    m_SoundSwitch->SetIsTargetEnable(true);
+    SoundSwitches::Connect(Require("bg/switch_music"), Require("bg/switch_sound"));
     MessageCenter::Instance()->AddListener(MessageType::OnLanguageChanged,
                                            {this, &SettingWindow::OnLanguageChangedMsg});
 }
@@ -42,32 +35,9 @@ void SettingWindow::OnClickCollider(const Ref<SceneObject>& clicked) {
 }
 
 void SettingWindow::RefreshSetting() {
-    m_MusicSwitch->SetIsTargetEnable(GlobalData::IsBGMEnable());
-    m_SoundSwitch->SetIsTargetEnable(GlobalData::IsSoundEnable());
+    SoundSwitches::Refresh(Require("bg/switch_music"), Require("bg/switch_sound"));
     ShowLanguageSetting(Player().GameLanguage());
     Require<Label>("bg/lb_version")->SetText(AppConst::Get().GameVerison);
-}
-
-void SettingWindow::OnMusicSwitch(bool isOn) {
-    if (isOn) {
-        SoundManager::Instance()->EnableBGM();
-    } else {
-        SoundManager::Instance()->DisableBGM();
-    }
-    Log::Info("music is {}", isOn ? "on" : "off");
-    GlobalData::SetIsBGMEnable(isOn);
-    SoundHelper::NormalButton();
-}
-
-void SettingWindow::OnSoundSwitch(bool isOn) {
-    if (isOn) {
-        SoundManager::Instance()->EnableSound();
-    } else {
-        SoundManager::Instance()->DisableSound();
-    }
-    Log::Info("sound is {}", isOn ? "on" : "off");
-    GlobalData::SetIsSoundEnable(isOn);
-    SoundHelper::NormalButton();
 }
 
 void SettingWindow::OnLanguageChangedMsg(const MessageEvent& message) {
