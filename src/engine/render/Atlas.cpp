@@ -97,8 +97,8 @@ void ParseField(std::string_view name, const AtlasSprite*& sprite) {
     }
 }
 
-void ParseField(std::string_view name, const Atlas*& atlas) {
-    atlas = Atlas::Load(fmt::format("UI/Atlas/{}", name));
+void ParseField(std::string_view path, const Atlas*& atlas) {
+    atlas = Atlas::Load(path);
     if (atlas == nullptr) {
         throw std::invalid_argument("there is no such atlas");
     }

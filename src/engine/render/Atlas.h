@@ -38,7 +38,7 @@ public:
     /// The atlas at a resource path such as "UI/Atlas/common", or null.
     static const Atlas* Load(std::string_view path);
 
-    /// The sprite of that name in whichever atlas has it, or null.
+    /// The sprite of that name in whichever atlas under "UI/Atlas/" has it, or null.
     static const AtlasSprite* FindSprite(std::string_view name);
 
     /// Reads the description `file`; the picture lies beside it. Throws with the file and line.
@@ -50,8 +50,8 @@ private:
     std::map<std::string, AtlasSprite, std::less<>> m_Sprites;
 };
 
-/// These read a template's fields: a sprite by its name, and an atlas by its name under "UI/Atlas/".
+/// These read a template's fields: a sprite by its name, and an atlas by its resource path.
 void ParseField(std::string_view name, const AtlasSprite*& sprite);
-void ParseField(std::string_view name, const Atlas*& atlas);
+void ParseField(std::string_view path, const Atlas*& atlas);
 
 } // namespace engine

@@ -31,12 +31,14 @@ void AddAtlases(Bakery& bakery, const std::vector<Path>& shared) {
         std::vector<Drawing> drawings;
     };
     std::map<Path, Folder> folders;
-    std::map<std::string, Path> sourceOfSprite;
+    std::map<Path, Path> sourceOfSprite;
     for (const Path& source : bakery.Find("UI", ".svg")) {
         Folder& folder = folders[source.parent_path()];
         folder.sources.push_back(source);
         for (Drawing& drawing : ReadDrawings(source, shared)) {
-            if (const auto [earlier, isNew] = sourceOfSprite.emplace(drawing.name, source); !isNew) {
+            // Atlases that lie side by side are searched together.
+            const Path sprite = source.parent_path().parent_path() / drawing.name;
+            if (const auto [earlier, isNew] = sourceOfSprite.emplace(sprite, source); !isNew) {
                 throw std::runtime_error(fmt::format("{}: the sprite \"{}\" is also in {}", source.string(),
                                                      drawing.name, earlier->second.string()));
             }
