@@ -9,6 +9,8 @@
 #include "framework/messages/MessageCenter.h"
 #include "framework/sound/SoundHelper.h"
 #include "match/GameHelper.h"
+#include "match/versus/GameMatchNetWindow.h"
+#include "match/versus/GameMatchWindow.h"
 #include "menus/OpenWindow.h"
 #include "menus/currency/CoinBar.h"
 #include "menus/currency/FreeCoinButton.h"
@@ -33,7 +35,7 @@ constexpr float kFadeSeconds = 0.6F;
 constexpr float kLevelListDelay = 0.1F;
 
 bool IsMatchSetUp(const Ref<BaseWindow>& window) {
-    return window && window->ClassName().starts_with("GameMatch");
+    return static_cast<bool>(window.As<MatchSetUpWindow>());
 }
 
 } // namespace
@@ -118,6 +120,7 @@ void LobbyWindow::OnClickCollider(const Ref<SceneObject>& clicked) {
     } else if (name == "btn_Arcade") {
         EnterArcade();
     } else if (name == "btn_Online_1on1") {
+        OpenWindow<GameMatchNetWindow>();
     } else if (name == "btn_Practice_with_AI") {
         EnterLocalVersus(GameMode::PlayWithAI);
     } else if (name == "btn_Offline_Practice") {
@@ -149,6 +152,7 @@ void LobbyWindow::EnterArcade() {
 
 void LobbyWindow::EnterLocalVersus(GameMode mode) {
     if (!GlobalData::ShouldPlayGuideWhenPvP()) {
+        OpenWindow<GameMatchWindow>(UIWindowContextData().With("mode", mode));
         return;
     }
     GlobalData::SetShouldPlayGuideWhenPvP(false);
