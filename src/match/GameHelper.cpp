@@ -27,7 +27,8 @@ constexpr int kWordMailAddress = 10002;
 constexpr int kWordMailBody = 10003;
 
 std::string_view NameOf(GameMode mode) {
-    constexpr std::array kNames{"PlayAlone", "PlayWithAI", "PlayWithPlayer", "PlayWithNetPlayer", "PlayForGuid"};
+    constexpr std::array kNames{"PlayAlone", "PlayWithAI", "PlayWithPlayer", "PlayWithNetPlayer",
+                                "PlayForGuid"};
     return kNames.at(static_cast<std::size_t>(mode));
 }
 
@@ -48,7 +49,9 @@ void LoadMatch(const LevelInfo& layout, GameMode playMode) {
 void TellOfMissingEnergy(bool offerShop) {
     const std::string text = LocalizationManager::GetWordMsgByID(kWordNoEnergy);
     if (offerShop) {
-        MessageBox::Show({.content = text, .onOkClick_later = [] { UIManager::Instance()->ShowWindow<BuyEnergyWindow>(); }, .closeAnimate = false});
+        MessageBox::Show({.content = text,
+                          .onOkClick_later = [] { UIManager::Instance()->ShowWindow<BuyEnergyWindow>(); },
+                          .closeAnimate = false});
     } else {
         MessageBox::ShowNotice(text);
     }
@@ -85,7 +88,8 @@ void StartGameWithGameMode(GameMode playMode) {
         Log::Warning("使用 {0} 模式需要调用 GameHelper.StartLevel() 来进入!", NameOf(playMode));
         return;
     }
-    if (const auto layout = LayoutForPlay(playMode == GameMode::PlayForGuid ? kGuidedLayoutId : kVersusLayoutId)) {
+    if (const auto layout =
+            LayoutForPlay(playMode == GameMode::PlayForGuid ? kGuidedLayoutId : kVersusLayoutId)) {
         LoadMatch(*layout, playMode);
         Log::Info("开始游戏, playMode = {0}", NameOf(playMode));
     }
@@ -130,8 +134,8 @@ int GetPortraitUICount() {
 AIType ChooseMatchAI() {
     const PlayerInfo& player = Player();
     const auto games = static_cast<float>(player.PlayerWinCount + player.PlayerLoseCount);
-    Log::Info("胜场:{0}, 败场:{1}, 连胜:{2}, 连败:{3}, 胜率:{4}", player.PlayerWinCount, player.PlayerLoseCount,
-              player.PlayerWinConsecutiveCount, player.PlayerLoseConsecutiveCount,
+    Log::Info("胜场:{0}, 败场:{1}, 连胜:{2}, 连败:{3}, 胜率:{4}", player.PlayerWinCount,
+              player.PlayerLoseCount, player.PlayerWinConsecutiveCount, player.PlayerLoseConsecutiveCount,
               static_cast<float>(player.PlayerWinCount) / std::max(0.001F, games));
     Log::Info("匹配的AI:{0}", "High");
     return AIType::High;

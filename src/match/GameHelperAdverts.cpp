@@ -40,7 +40,8 @@ private:
 
 bool IsEnableAdvertisement() {
     return Player().PlayerPassLvMax() >= GlobalData::advertisement_enable_levelId ||
-           StatisticsListener::play_vs_ai() + StatisticsListener::play_vs_player() >= GlobalData::advertisement_enable_play_vs;
+           StatisticsListener::play_vs_ai() + StatisticsListener::play_vs_player() >=
+               GlobalData::advertisement_enable_play_vs;
 }
 
 bool ShowOrHideBannerAD(bool active) {
@@ -53,7 +54,8 @@ bool ShowOrHideBannerAD(bool active) {
 
 bool ShowInterstitialAD() {
     GlobalData& state = GlobalData::Get();
-    const bool tooSoon = state.lastTime_PlayInterstitialAD >= 0 && Time::RealNow() - state.lastTime_PlayInterstitialAD <= kInterstitialSpacing;
+    const bool tooSoon = state.lastTime_PlayInterstitialAD >= 0 &&
+                         Time::RealNow() - state.lastTime_PlayInterstitialAD <= kInterstitialSpacing;
     if (!IsEnableAdvertisement() || tooSoon || !SDKManager::Instance()->IsCanShowInterstitialAD()) {
         return false;
     }

@@ -24,25 +24,34 @@ std::string Highlighted(std::string figure) {
 } // namespace
 
 void Show(const SceneObject& body, int levelId) {
-    const auto label = [&body](std::string_view path) { return LocalizationAgent::Of(body.Require<Widget>(path)); };
+    const auto label = [&body](std::string_view path) {
+        return LocalizationAgent::Of(body.Require<Widget>(path));
+    };
     label("label_title")->SetText(kWordLevel, {LevelNumberText(levelId)});
-    const LevelSetInfoDetail* settings = DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(levelId);
+    const LevelSetInfoDetail* settings =
+        DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(levelId);
     if (settings == nullptr) {
         Log::Error("Level {} has no settings", levelId);
         return;
     }
     const bool timed = IsTimeLimited(*settings);
-    const std::string limit = timed ? GameUtil::TimeSecondsToString(settings->LevelTimeMax()) : std::to_string(settings->LevelCueMax());
+    const std::string limit = timed ? GameUtil::TimeSecondsToString(settings->LevelTimeMax())
+                                    : std::to_string(settings->LevelCueMax());
     label("label_description")->SetText(timed ? kWordBeatTheClock : kWordMindTheMisses);
-    ShowLimit(body.Require<Sprite>("sp_condition"), body.Require<Widget>("sp_condition/label_condition"), timed, Highlighted(limit));
+    ShowLimit(body.Require<Sprite>("sp_condition"), body.Require<Widget>("sp_condition/label_condition"),
+              timed, Highlighted(limit));
 
     const std::size_t goals = Goals(levelId).size();
-    label("sp_target/label_target")->SetText(kWordGoal, {Highlighted(std::to_string(goals)), goals > 1 ? "s" : ""});
+    label("sp_target/label_target")
+        ->SetText(kWordGoal, {Highlighted(std::to_string(goals)), goals > 1 ? "s" : ""});
 }
 
 std::vector<BallInfo> Goals(int levelId) {
-    std::vector<BallInfo> balls = DataInfoManager::Instance()->GetLevelData(levelId, false).value_or(LevelInfo{}).balls;
-    std::erase_if(balls, [](const BallInfo& ball) { return ball.ballType == BallType::white || ball.ballType == BallType::colored; });
+    std::vector<BallInfo> balls =
+        DataInfoManager::Instance()->GetLevelData(levelId, false).value_or(LevelInfo{}).balls;
+    std::erase_if(balls, [](const BallInfo& ball) {
+        return ball.ballType == BallType::white || ball.ballType == BallType::colored;
+    });
     std::ranges::sort(balls, {}, &BallInfo::ballId);
     return balls;
 }

@@ -20,7 +20,8 @@ const LevelInfo& CurrentLevel() {
 }
 
 const LevelSetInfoDetail& SettingsOfLevel(int levelId) {
-    const LevelSetInfoDetail* settings = DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(levelId);
+    const LevelSetInfoDetail* settings =
+        DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(levelId);
     if (settings == nullptr) {
         throw std::out_of_range(fmt::format("level {} has no settings", levelId));
     }
@@ -46,7 +47,8 @@ std::vector<int> BallIds(const LevelInfo& table) {
 bool IsOpponentsTurn(const GameRoundInfo& round) {
     const GameMode mode = GlobalData::Get().playMode;
     const CuePlayer* shooter = round.CurrentPlayer();
-    return (mode == GameMode::PlayWithAI || mode == GameMode::PlayWithNetPlayer) && shooter != nullptr && !shooter->IsLocalPlayer();
+    return (mode == GameMode::PlayWithAI || mode == GameMode::PlayWithNetPlayer) && shooter != nullptr &&
+           !shooter->IsLocalPlayer();
 }
 
 RoleLook RoleLook::OfPlayer() {

@@ -8,8 +8,8 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/GameMgr.h"
 #include "guides/GuideManager.h"
-#include "menus/settings/EnterWindow.h"
 #include "match/GlobalPlayerListener.h"
+#include "menus/settings/EnterWindow.h"
 #include "services/adverts/AdvertisementListener.h"
 #include "services/analytics/StatisticsListener.h"
 #include "services/log/CueLog.h"
@@ -49,7 +49,8 @@ Routine EnterScene::EnterGameRoutine() {
     }
 
     co_await Seconds(0.5);
-    const int highestPassed = std::clamp(Player().PlayerPassLvMax(), kFirstLevelId, PlayerInfo::kLargestAmount);
+    const int highestPassed =
+        std::clamp(Player().PlayerPassLvMax(), kFirstLevelId, PlayerInfo::kLargestAmount);
     GlobalData::Get().last_played_levelId = highestPassed + 1;
     SceneLoader::LoadScene(SceneType::Lobby);
 }

@@ -11,9 +11,9 @@
 #include "match/end/GameWinWindow.h"
 #include "match/hud/GamePlayMultiWindow.h"
 #include "match/hud/GamePlaySingleWindow.h"
+#include "match/listeners/GameListener.h"
 #include "match/pause/Confirmations.h"
 #include "match/score/NumEffWindow.h"
-#include "match/listeners/GameListener.h"
 #include "services/network/GameNetworkChecker.h"
 #include "ui/core/windows/UIManager.h"
 

@@ -49,7 +49,8 @@ void LobbyScene::OnSceneStart(const std::optional<SceneContextData>& data) {
     if (showType == ShowType::GameMatchNet) {
         windows->ShowWindow<GameMatchNetWindow>();
     } else if (showType == ShowType::GameMatch) {
-        windows->ShowWindow<GameMatchWindow>(UIWindowContextData().With("mode", GlobalData::Get().PvPGuideMode));
+        windows->ShowWindow<GameMatchWindow>(
+            UIWindowContextData().With("mode", GlobalData::Get().PvPGuideMode));
     }
 }
 

@@ -66,7 +66,8 @@ void BallArm::MoveHandleTo(Vec2 screenPoint) {
 void BallArm::CalculateForce() {
     const float top = m_TopPos->LocalPosition().y;
     m_NormalizedForce = (top - m_Arm->LocalPosition().y) / (top - m_BottomPos->LocalPosition().y);
-    m_LB_ForcePercent->SetText(UITextTools::AddColorSymbol(std::to_string(RoundToInt(m_NormalizedForce * 100)), UITextTools::kGreen));
+    m_LB_ForcePercent->SetText(UITextTools::AddColorSymbol(
+        std::to_string(RoundToInt(m_NormalizedForce * 100)), UITextTools::kGreen));
 }
 
 void BallArm::Reset() {

@@ -38,13 +38,16 @@ void BallHitPoint::OnCreated() {
     ball->onPress.Add(this, [this](Sender, bool pressed) { pressed ? FollowFinger() : Release(); });
     ball->onDrag.Add(this, [this](Sender, Vec2) { FollowFinger(); });
     EventListener::Get(Require("bg_mask_BallHitPoint"))->onClick.Add(this, [this](Sender) { OnMaskClick(); });
-    MessageCenter::Instance()->AddListener(MessageType::ResetBallHitPoint, {this, [this](const MessageEvent&) { ResetPoint(); }});
+    MessageCenter::Instance()->AddListener(MessageType::ResetBallHitPoint,
+                                           {this, [this](const MessageEvent&) { ResetPoint(); }});
 }
 
 void BallHitPoint::FollowFinger() {
     m_AutoMoveToCornerTween.Kill();
-    const Vec2 point = m_HitPoint->Parent()->InverseTransformPoint(UIRoot::Current()->Touches().LastWorldPosition());
-    m_HitPoint->SetLocalPosition({glm::length(point) > m_BallRadius ? Normalized(point) * m_BallRadius : point, 0});
+    const Vec2 point =
+        m_HitPoint->Parent()->InverseTransformPoint(UIRoot::Current()->Touches().LastWorldPosition());
+    m_HitPoint->SetLocalPosition(
+        {glm::length(point) > m_BallRadius ? Normalized(point) * m_BallRadius : point, 0});
     Compute();
 }
 

@@ -11,7 +11,7 @@ struct EndlessStrip {
     void Move(float distance) const;
 
     std::vector<Ref<Widget>> pictures; ///< From the top down, edge to edge, under one parent.
-    float top = 0; ///< The window, in the parent's space.
+    float top = 0;                     ///< The window, in the parent's space.
     float bottom = 0;
     float maxStep = 1;
     std::function<void(const Ref<Widget>&)> onWrap;

@@ -44,7 +44,8 @@ void ScaleRuler::OnTouchStay(const TouchInfo& touch) {
 
 void ScaleRuler::OnTouchEnd(const TouchInfo& touch) {
     if (IsUsable()) {
-        GameResponse::Instance()->ControllCueLookAtPrecise({m_LastScreenPos, 0}, {touch.currentPoint, 0}, false);
+        GameResponse::Instance()->ControllCueLookAtPrecise({m_LastScreenPos, 0}, {touch.currentPoint, 0},
+                                                           false);
     }
     if (std::exchange(m_IsBeginScroll, false)) {
         onScrollEnd();

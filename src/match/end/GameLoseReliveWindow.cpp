@@ -27,15 +27,19 @@ constexpr int kWordNoVideo = 20;
 UI_WINDOW(GameLoseReliveWindow, "UI/Prefabs/Panel_GameLoseRelive");
 
 void GameLoseReliveWindow::ShowInfo() {
-    const LevelSetInfoDetail* settings = DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(Info().LevelId);
+    const LevelSetInfoDetail* settings =
+        DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(Info().LevelId);
     if (settings == nullptr) {
         Log::Error("GameLoseWindow : ShowInfo() : levelDetail = null! levelId = {0}", Info().LevelId);
         return;
     }
     const bool timed = IsTimeLimited(*settings);
-    const std::string reward = timed ? GameUtil::TimeSecondsToString(Player().PlayerRtime()) : std::to_string(Player().PlayerRnum());
-    LevelBriefing::ShowLimit(Require<Sprite>("bg/icon_relive_reward"), Require<Label>("bg/label_relive_reward_pre"), timed, "");
-    Require<Label>("bg/label_relive_reward")->SetText("+" + UITextTools::AddColorSymbol(reward, UITextTools::kGreen));
+    const std::string reward =
+        timed ? GameUtil::TimeSecondsToString(Player().PlayerRtime()) : std::to_string(Player().PlayerRnum());
+    LevelBriefing::ShowLimit(Require<Sprite>("bg/icon_relive_reward"),
+                             Require<Label>("bg/label_relive_reward_pre"), timed, "");
+    Require<Label>("bg/label_relive_reward")
+        ->SetText("+" + UITextTools::AddColorSymbol(reward, UITextTools::kGreen));
     Require<Label>("bg/btn_cost_coin/Label")->SetText(std::to_string(Player().PlayerRelive()));
 }
 

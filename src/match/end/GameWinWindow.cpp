@@ -34,16 +34,19 @@ void GameWinWindow::ShowResult(int score, int starCount) {
     m_ScroeTween = tween::Sequence(this).OnComplete(next, [next] { next->SetActive(true); });
 
     const Ref<Label> label = Require<Label>("bg/bg_score/label_score");
-    m_ScroeTween.Insert(0, tween::Value(this, 0.0F, static_cast<float>(score), kCountSeconds, [label](float counted) {
-        label->SetText(UITextTools::AddColorSymbol(std::to_string(static_cast<int>(counted)), UITextTools::kGreen));
-    }));
+    m_ScroeTween.Insert(
+        0, tween::Value(this, 0.0F, static_cast<float>(score), kCountSeconds, [label](float counted) {
+            label->SetText(
+                UITextTools::AddColorSymbol(std::to_string(static_cast<int>(counted)), UITextTools::kGreen));
+        }));
 
     const Ref<Grid> grid = Require<Grid>("bg/stars");
     for (int index = 0; index < grid->transform()->ChildCount(); ++index) {
         const Ref<SceneObject> star = grid->transform()->Child(index)->Require("sp_star");
         star->SetActive(index < starCount);
         if (index < starCount) {
-            m_ScroeTween.Insert(kFirstStarAt + kStarSpacing * static_cast<float>(index), LandStar(star, index + 1));
+            m_ScroeTween.Insert(kFirstStarAt + kStarSpacing * static_cast<float>(index),
+                                LandStar(star, index + 1));
         }
     }
     grid->Reposition();

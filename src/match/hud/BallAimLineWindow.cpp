@@ -48,7 +48,8 @@ void BallAimLineWindow::OnInitEnd() {
 
 void BallAimLineWindow::OnLateUpdate() {
     // When the screen is resized the table moves under the overlay, and no new prediction comes.
-    if (m_Drawn && GameUtil::TransformWorldPos_To_UIWorldPos(m_Drawn->CirclePos) != m_CircleBg->transform()->Position()) {
+    if (m_Drawn && GameUtil::TransformWorldPos_To_UIWorldPos(m_Drawn->CirclePos) !=
+                       m_CircleBg->transform()->Position()) {
         SetLine(*m_Drawn);
     }
 }

@@ -14,8 +14,10 @@ namespace Game {
 UI_WINDOW(GamePlayMultiWindow, "UI/Prefabs/Panel_GamePlayMulti");
 
 void GamePlayMultiWindow::SetRemainTime(int remainSeconds, int playerIndex) {
-    const int turnSeconds = std::stoi(DataMgr::Instance()->GameGlobalInfo().GetGlobalMsgByID(GlobaInfo::kSecondsPerTurn).value());
-    GetRoleStatus(playerIndex)->SetTimeProgress(static_cast<float>(remainSeconds) / static_cast<float>(turnSeconds));
+    const int turnSeconds =
+        std::stoi(DataMgr::Instance()->GameGlobalInfo().GetGlobalMsgByID(GlobaInfo::kSecondsPerTurn).value());
+    GetRoleStatus(playerIndex)
+        ->SetTimeProgress(static_cast<float>(remainSeconds) / static_cast<float>(turnSeconds));
 }
 
 void GamePlayMultiWindow::SetCurrentRoleTurn(int playerIndex) {
@@ -45,7 +47,8 @@ void GamePlayMultiWindow::ShowGameInfo() {
     center->Require("single_play_info")->SetActive(!isOnline);
     center->Require("net_play_info")->SetActive(isOnline);
     const std::string prize = std::to_string(GamePlayData::Get().totalCoin());
-    center->Require<Label>("net_play_info/bg_coin/label_coin")->SetText(UITextTools::AddColorSymbol(prize, UITextTools::kGreen));
+    center->Require<Label>("net_play_info/bg_coin/label_coin")
+        ->SetText(UITextTools::AddColorSymbol(prize, UITextTools::kGreen));
 }
 
 void GamePlayMultiWindow::ShowRoleInfo() {
@@ -59,7 +62,9 @@ void GamePlayMultiWindow::OnUpdateTargetBall(const std::vector<int>& remainTarge
     GetRoleStatus(playerIndex)->SetTargetBalls(remainTargetBallIds);
 }
 
-void GamePlayMultiWindow::OnBallInHole(int /*ballId*/, const std::vector<int>& remainBallIds, bool /*hasPureBallRemain*/, bool /*hasBlackBallExist*/, int playerIndex) {
+void GamePlayMultiWindow::OnBallInHole(int /*ballId*/, const std::vector<int>& remainBallIds,
+                                       bool /*hasPureBallRemain*/, bool /*hasBlackBallExist*/,
+                                       int playerIndex) {
     UpdateTargetBall(remainBallIds, playerIndex);
 }
 

@@ -16,13 +16,16 @@ public:
     void SetRemainTime(int remainSeconds, int playerIndex);
     void SetCurrentRoleTurn(int playerIndex);
 
-    const Ref<GameRoleStatus>& GetRoleStatus(int playerIndex) const { return playerIndex == kRight ? m_RoleStatusRight : m_RoleStatusLeft; }
+    const Ref<GameRoleStatus>& GetRoleStatus(int playerIndex) const {
+        return playerIndex == kRight ? m_RoleStatusRight : m_RoleStatusLeft;
+    }
 
 private:
     void OnInit() override;
     void OnShow(const ShowData& showData) override;
     void OnUpdateTargetBall(const std::vector<int>& remainTargetBallIds, int playerIndex) override;
-    void OnBallInHole(int ballId, const std::vector<int>& remainBallIds, bool hasPureBallRemain, bool hasBlackBallExist, int playerIndex) override;
+    void OnBallInHole(int ballId, const std::vector<int>& remainBallIds, bool hasPureBallRemain,
+                      bool hasBlackBallExist, int playerIndex) override;
     void ShowMenu() override;
 
     void ShowGameInfo();

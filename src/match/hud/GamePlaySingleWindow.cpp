@@ -52,11 +52,13 @@ void GamePlaySingleWindow::ShowLevelInfo() {
     }
 }
 
-void GamePlaySingleWindow::OnUpdateTargetBall(const std::vector<int>& remainTargetBallIds, int /*playerIndex*/) {
+void GamePlaySingleWindow::OnUpdateTargetBall(const std::vector<int>& remainTargetBallIds,
+                                              int /*playerIndex*/) {
     m_TargetBalls->ShowTargets(remainTargetBallIds);
 }
 
-void GamePlaySingleWindow::OnBallInHole(int ballId, const std::vector<int>& /*remainBallIds*/, bool hasPureBallRemain, bool hasBlackBallExist, int /*playerIndex*/) {
+void GamePlaySingleWindow::OnBallInHole(int ballId, const std::vector<int>& /*remainBallIds*/,
+                                        bool hasPureBallRemain, bool hasBlackBallExist, int /*playerIndex*/) {
     if (hasPureBallRemain) {
         m_TargetBalls->RemoveTarget(ballId);
     } else if (hasBlackBallExist) {

@@ -26,7 +26,8 @@ private:
     void OnInit() override;
     void OnShow(const ShowData& /*showData*/) override { ShowLevelInfo(); }
     void OnUpdateTargetBall(const std::vector<int>& remainTargetBallIds, int playerIndex) override;
-    void OnBallInHole(int ballId, const std::vector<int>& remainBallIds, bool hasPureBallRemain, bool hasBlackBallExist, int playerIndex) override;
+    void OnBallInHole(int ballId, const std::vector<int>& remainBallIds, bool hasPureBallRemain,
+                      bool hasBlackBallExist, int playerIndex) override;
     void ShowMenu() override;
 
     void ShowLevelInfo();

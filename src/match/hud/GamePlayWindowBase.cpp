@@ -44,7 +44,8 @@ void GamePlayWindowBase::UpdateTargetBall(std::vector<int> ballIds, int playerIn
 }
 
 void GamePlayWindowBase::BallIsInHole(int ballId, const std::vector<int>& remainBallIds, int playerIndex) {
-    OnBallInHole(ballId, remainBallIds, std::ranges::any_of(remainBallIds, IsSolid), std::ranges::count(remainBallIds, kBlackBallId) > 0, playerIndex);
+    OnBallInHole(ballId, remainBallIds, std::ranges::any_of(remainBallIds, IsSolid),
+                 std::ranges::count(remainBallIds, kBlackBallId) > 0, playerIndex);
 }
 
 bool GamePlayWindowBase::GoBackToLastTurn() {
@@ -70,8 +71,10 @@ void GamePlayWindowBase::OnInit() {
 
     for (const char* path : {"Anchor_Right/bg_ball_arm", "Anchor_Left/ruler"}) {
         const Ref<ShotControl> control = Require<ShotControl>(path);
-        MessageCenter::Instance()->AddListener(MessageType::EnableMoveCue, {control, [control](const MessageEvent&) { control->Enable(); }});
-        MessageCenter::Instance()->AddListener(MessageType::DisableMoveCue, {control, [control](const MessageEvent&) { control->Disable(); }});
+        MessageCenter::Instance()->AddListener(
+            MessageType::EnableMoveCue, {control, [control](const MessageEvent&) { control->Enable(); }});
+        MessageCenter::Instance()->AddListener(
+            MessageType::DisableMoveCue, {control, [control](const MessageEvent&) { control->Disable(); }});
     }
 }
 
@@ -106,7 +109,10 @@ void GamePlayWindowBase::AskToGoBack() {
             MessageTips::Show(LocalizationManager::GetWordMsgByID(kWordShotTakenBack));
         }
     };
-    UIManager::Instance()->ShowWindow<GoBackToLastRoundWindow>(UIWindowContextData().With("coin", Player().PlayerGfu()).WithAction("ok", confirm).WithAction("no", close));
+    UIManager::Instance()->ShowWindow<GoBackToLastRoundWindow>(UIWindowContextData()
+                                                                   .With("coin", Player().PlayerGfu())
+                                                                   .WithAction("ok", confirm)
+                                                                   .WithAction("no", close));
 }
 
 } // namespace Game

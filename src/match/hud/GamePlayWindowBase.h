@@ -29,7 +29,8 @@ protected:
     void OnClickCollider(const Ref<SceneObject>& clicked) override;
 
     virtual void OnUpdateTargetBall(const std::vector<int>& remainTargetBallIds, int playerIndex) = 0;
-    virtual void OnBallInHole(int ballId, const std::vector<int>& remainBallIds, bool hasPureBallRemain, bool hasBlackBallExist, int playerIndex) = 0;
+    virtual void OnBallInHole(int ballId, const std::vector<int>& remainBallIds, bool hasPureBallRemain,
+                              bool hasBlackBallExist, int playerIndex) = 0;
     virtual void ShowMenu() = 0;
 
 private:

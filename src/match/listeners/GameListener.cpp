@@ -62,7 +62,8 @@ void GameListener::OnCreated() {
 void GameListener::StartGame() {
     m_CurrentGameState = GameState::Playing;
     const GameMode mode = GlobalData::Get().playMode;
-    GameResponse::Instance()->StartRovOdoz(mode, mode == GameMode::PlayWithNetPlayer ? GamePlayData::Get().matchedAIType : AIType::Low);
+    GameResponse::Instance()->StartRovOdoz(
+        mode, mode == GameMode::PlayWithNetPlayer ? GamePlayData::Get().matchedAIType : AIType::Low);
 }
 
 const GameRuntimeInfo* GameListener::GetGameRuntimeInfo() {
@@ -120,7 +121,8 @@ void GameListener::AnnounceRoundEnd() {
 }
 
 void GameListener::PlayCountdownSound(int remainSeconds, int passSeconds) {
-    if ((remainSeconds >= 1 && remainSeconds <= kClosingTicks) || (passSeconds >= 1 && passSeconds <= kOpeningTicks)) {
+    if ((remainSeconds >= 1 && remainSeconds <= kClosingTicks) ||
+        (passSeconds >= 1 && passSeconds <= kOpeningTicks)) {
         SoundManager::Instance()->PlaySound2D(SoundDefine::Countdown);
     }
 }
@@ -138,8 +140,11 @@ void GameListener::AskLeaveWithMessageBox(bool pauseGame) {
         EndQuestionPause(pauseGame);
         ExitLevel();
     };
-    const bool isAsked = MessageBox::Show({.content = word(kWordLeaveQuestion), .okText = word(kWordPlayOn), .cancelText = word(kWordLeave),
-                                           .onOkClick_later = playOn, .onCancelClick_later = WhileAlive(this, leave)});
+    const bool isAsked = MessageBox::Show({.content = word(kWordLeaveQuestion),
+                                           .okText = word(kWordPlayOn),
+                                           .cancelText = word(kWordLeave),
+                                           .onOkClick_later = playOn,
+                                           .onCancelClick_later = WhileAlive(this, leave)});
     if (isAsked && pauseGame) {
         GameSystem::Instance()->PauseGame();
     }

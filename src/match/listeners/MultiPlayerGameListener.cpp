@@ -17,7 +17,8 @@ Ref<GamePlayMultiWindow> Display() {
 }
 
 int IndexOf(const CuePlayer* player) {
-    return player != nullptr && player->IsLocalPlayer() ? GamePlayMultiWindow::kLeft : GamePlayMultiWindow::kRight;
+    return player != nullptr && player->IsLocalPlayer() ? GamePlayMultiWindow::kLeft
+                                                        : GamePlayMultiWindow::kRight;
 }
 
 const CuePlayer* LocalPlayer(const PVPBase& record) {
@@ -42,7 +43,8 @@ void RefreshAllPlayerTargetBalls(const CuePlayerDict& players) {
 void MultiPlayerGameListener::ExitLevel() {
     m_CurrentGameState = GameState::Exit;
     if (GlobalData::Get().playMode == GameMode::PlayWithNetPlayer) {
-        SceneLoader::LoadSceneWithData(SceneType::Lobby, LobbyScene::DataFor(LobbyScene::ShowType::GameMatchNet));
+        SceneLoader::LoadSceneWithData(SceneType::Lobby,
+                                       LobbyScene::DataFor(LobbyScene::ShowType::GameMatchNet));
     } else {
         SceneLoader::LoadScene(SceneType::Lobby);
     }
@@ -59,7 +61,8 @@ void MultiPlayerGameListener::OnGameEnd(const LevelEndInfo& info) {
     }
     CallAfter(this, Seconds(kEndDelay), [this, info] {
         UIManager::Instance()->ShowWindow<GameWinMultiWindow>(UIWindowContextData().With("info", info));
-        SoundManager::Instance()->PlaySound2D(m_CurrentGameState == GameState::Win ? SoundDefine::WinGame : SoundDefine::LoseGame);
+        SoundManager::Instance()->PlaySound2D(m_CurrentGameState == GameState::Win ? SoundDefine::WinGame
+                                                                                   : SoundDefine::LoseGame);
     });
 }
 
@@ -72,7 +75,8 @@ void MultiPlayerGameListener::OnStartRound(const GameRoundInfo& roundInfo) {
 void MultiPlayerGameListener::OnTimeUpdate(int remainSeconds, int passSeconds) {
     Display()->SetRemainTime(remainSeconds, m_CurrentPlayerIndex);
     const GameMode mode = GlobalData::Get().playMode;
-    if (mode == GameMode::PlayWithPlayer || (mode == GameMode::PlayWithAI && m_CurrentPlayerIndex == GamePlayMultiWindow::kLeft)) {
+    if (mode == GameMode::PlayWithPlayer ||
+        (mode == GameMode::PlayWithAI && m_CurrentPlayerIndex == GamePlayMultiWindow::kLeft)) {
         PlayCountdownSound(remainSeconds, passSeconds);
     }
 }

@@ -54,7 +54,8 @@ void StartLesson(int levelId, int round, const std::vector<int>& ballIds) {
             GuideHelper::PlayGuide(lesson.guideId);
         }
     }
-    const bool isBlackNext = std::ranges::none_of(ballIds, IsSolid) && std::ranges::count(ballIds, kBlackBallId) > 0;
+    const bool isBlackNext =
+        std::ranges::none_of(ballIds, IsSolid) && std::ranges::count(ballIds, kBlackBallId) > 0;
     if (levelId == kBlackBallLesson.levelId && round >= kBlackBallLesson.round && isBlackNext) {
         GuideHelper::PlayGuide(kBlackBallLesson.guideId);
     }
@@ -82,7 +83,8 @@ void ShowAllowance(int amount) {
 }
 
 void FlyStars(Vec3 from, int count, StarEffType type, float seconds, Action onArrival) {
-    UIManager::Instance()->GetWindow<NumEffWindow>(true)->ShowStarEff(from, Display()->ScorePanel()->ScroeBarThumb(), count, type, std::move(onArrival), seconds);
+    UIManager::Instance()->GetWindow<NumEffWindow>(true)->ShowStarEff(
+        from, Display()->ScorePanel()->ScroeBarThumb(), count, type, std::move(onArrival), seconds);
 }
 
 template <class Window>
@@ -148,7 +150,10 @@ void SinglePlayerGameListener::Ask(std::string_view type, bool animate, bool pau
         EndQuestionPause(pauseGame);
         manager->HideWindow<Quit_or_Reset_RemindWindow>();
     };
-    manager->ShowWindow<Quit_or_Reset_RemindWindow>(animate, UIWindowContextData().With("type", std::string(type)).WithAction("ok", confirm).WithAction("no", cancel));
+    manager->ShowWindow<Quit_or_Reset_RemindWindow>(animate, UIWindowContextData()
+                                                                 .With("type", std::string(type))
+                                                                 .WithAction("ok", confirm)
+                                                                 .WithAction("no", cancel));
 }
 
 void SinglePlayerGameListener::ExitLevel() {
@@ -190,8 +195,9 @@ void SinglePlayerGameListener::OnGameRound(const GameRoundInfo& roundInfo) {
 void SinglePlayerGameListener::OnBallInHole(const BallInHoleInfo& info) {
     Display()->BallIsInHole(info.BallId, BallIds(info.ballControllers), 0);
     if (info.Cur_Score > 0) {
-        FlyStars(GameUtil::TransformWorldPos_To_UIWorldPos(info.holleWorldPos), DivideRoundingUp(info.Cur_Score, kPointsPerStar),
-                 StarEffType::Small, kSmallStarSeconds, AwardScore(info.Score, info.Start));
+        FlyStars(GameUtil::TransformWorldPos_To_UIWorldPos(info.holleWorldPos),
+                 DivideRoundingUp(info.Cur_Score, kPointsPerStar), StarEffType::Small, kSmallStarSeconds,
+                 AwardScore(info.Score, info.Start));
     }
 }
 
@@ -246,9 +252,12 @@ void SinglePlayerGameListener::OnGameEnd(const LevelEndInfo& info) {
 void SinglePlayerGameListener::PlayWinSequence(const LevelEndInfo& info) {
     // What is left of the allowance counts down while it flies to the score as stars.
     const int left = IsTimeLevel() ? info.Left_Time : info.Left_Cue;
-    const int starCount = IsTimeLevel() ? DivideRoundingUp(left, kBonusSecondsPerStar) : left * kBonusStarsPerShot;
-    tween::Value(this, static_cast<float>(left), 0.0F, kBonusCountSeconds, [](float amount) { ShowAllowance(static_cast<int>(amount)); });
-    FlyStars(Display()->ConditionLabelPosition(), starCount, StarEffType::Big, kBigStarSeconds, AwardScore(info.Score, info.Start));
+    const int starCount =
+        IsTimeLevel() ? DivideRoundingUp(left, kBonusSecondsPerStar) : left * kBonusStarsPerShot;
+    tween::Value(this, static_cast<float>(left), 0.0F, kBonusCountSeconds,
+                 [](float amount) { ShowAllowance(static_cast<int>(amount)); });
+    FlyStars(Display()->ConditionLabelPosition(), starCount, StarEffType::Big, kBigStarSeconds,
+             AwardScore(info.Score, info.Start));
     CallAfter(this, Seconds(kEndDelay), [info] { ShowEndWindow<GameWinWindow>(info, SoundDefine::WinGame); });
 }
 

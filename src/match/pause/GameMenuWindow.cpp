@@ -14,10 +14,11 @@ UI_WINDOW(GameMenuWindow, "UI/Prefabs/Panel_GameMenu");
 UI_WINDOW(GameMenuMultiWindow, "UI/Prefabs/Panel_GameMenuMulti");
 
 bool GameMenuWindow::IsHoldingPause() {
-    return std::ranges::any_of(UIManager::Instance()->GetAllShownWindows(), [](const Ref<BaseWindow>& window) {
-        const Ref<GameMenuWindow> menu = window.As<GameMenuWindow>();
-        return menu && menu->ShouldPauseGame();
-    });
+    return std::ranges::any_of(UIManager::Instance()->GetAllShownWindows(),
+                               [](const Ref<BaseWindow>& window) {
+                                   const Ref<GameMenuWindow> menu = window.As<GameMenuWindow>();
+                                   return menu && menu->ShouldPauseGame();
+                               });
 }
 
 void GameMenuWindow::OnInit() {

@@ -34,7 +34,8 @@ float GameScorePanel::CalculateProgress(const LevelSetInfoDetail& settings, int 
     int previous = 0;
     for (int star = 0; star < kStarCount; previous = thresholds[star++]) {
         if (score < thresholds[star]) {
-            progress += kShareOfBar[star] * static_cast<float>(score - previous) / static_cast<float>(thresholds[star] - previous);
+            progress += kShareOfBar[star] * static_cast<float>(score - previous) /
+                        static_cast<float>(thresholds[star] - previous);
             return progress > kLeastProgress ? std::max(kSliver, progress) : 0;
         }
         progress += kShareOfBar[star];
@@ -57,7 +58,9 @@ void GameScorePanel::SetScore(int score, int starCount) {
 void GameScorePanel::OnCreated() {
     Require("star_require_score")->SetActive(false);
     for (int index = 1; index <= kStarCount; ++index) {
-        const auto onPress = [this, index](EventListener::Sender, bool isPress) { OnStarPress(index, isPress); };
+        const auto onPress = [this, index](EventListener::Sender, bool isPress) {
+            OnStarPress(index, isPress);
+        };
         EventListener::Get(Star(index)->Require("click_collider"))->onPress.Add(this, onPress);
         const Ref<BaseUIEffect> effect = Star(index)->Require<BaseUIEffect>("eff");
         effect->Init();
@@ -72,7 +75,8 @@ Ref<SceneObject> GameScorePanel::Star(int starIndex) const {
 
 void GameScorePanel::ShowScore(int score, int starCount, bool playGetStarEff) {
     Require<Label>("label_score")->SetText(std::to_string(score));
-    Require<UIMaskClipProgressBar>("bar_score")->SetValue(CalculateProgress(SettingsOfLevel(CurrentLevel().id), score));
+    Require<UIMaskClipProgressBar>("bar_score")
+        ->SetValue(CalculateProgress(SettingsOfLevel(CurrentLevel().id), score));
     if (starCount != m_PreviousShowStarCount) {
         ShowStars(starCount, playGetStarEff);
         m_PreviousShowStarCount = starCount;
@@ -82,7 +86,8 @@ void GameScorePanel::ShowScore(int score, int starCount, bool playGetStarEff) {
 void GameScorePanel::ShowStars(int starCount, bool playGetStarEff) {
     for (int index = 1; index <= kStarCount; ++index) {
         const bool isLit = index <= starCount;
-        for (const Ref<Sprite>& sprite : Star(index)->Require("sp_stars")->FindComponentsInChildren<Sprite>(Inactive::Include)) {
+        for (const Ref<Sprite>& sprite :
+             Star(index)->Require("sp_stars")->FindComponentsInChildren<Sprite>(Inactive::Include)) {
             sprite->SetSpriteName(isLit ? "星星亮" : "星星灰");
         }
         if (playGetStarEff && isLit && index > m_PreviousShowStarCount) {

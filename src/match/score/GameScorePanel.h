@@ -17,7 +17,9 @@ public:
     void SetScore(int score, int starCount);
 
     /// The moving end of the bar.
-    Ref<SceneObject> ScroeBarThumb() const { return Require("bar_score/clip_range/bar_score_fg/bar_score_thumb"); }
+    Ref<SceneObject> ScroeBarThumb() const {
+        return Require("bar_score/clip_range/bar_score_fg/bar_score_thumb");
+    }
 
     void OnCreated() override;
 

@@ -41,14 +41,16 @@ void NumEffWindow::ShowCombo(ComboEffType type, int comboCount, int multiplyPerc
     m_ComboItem->ShowCombo(type, comboCount, multiplyPercent, kComboSeconds);
 }
 
-void NumEffWindow::ShowStarEff(Vec3 startPos_uiworld, const Ref<SceneObject>& endPos, int starCount, StarEffType type, Action onAnyComplete, float time) {
+void NumEffWindow::ShowStarEff(Vec3 startPos_uiworld, const Ref<SceneObject>& endPos, int starCount,
+                               StarEffType type, Action onAnyComplete, float time) {
     const auto onArrival = [pending = std::make_shared<Action>(std::move(onAnyComplete))] {
         if (const Action action = std::exchange(*pending, nullptr)) {
             action();
         }
     };
     for (int count = 0; count < starCount; ++count) {
-        if (const auto star = PoolSet().TakeOut(type == StarEffType::Big ? kBigStarPath : kSmallStarPath).As<StarEff>()) {
+        if (const auto star =
+                PoolSet().TakeOut(type == StarEffType::Big ? kBigStarPath : kSmallStarPath).As<StarEff>()) {
             star->sceneObject()->SetParent(sceneObject());
             star->Play(startPos_uiworld, endPos, onArrival, time);
         }

@@ -31,7 +31,8 @@ public:
     void ShowCombo(ComboEffType type, int comboCount, int multiplyPercent);
 
     /// `onAnyComplete` runs once, when the first star arrives; without stars, never.
-    void ShowStarEff(Vec3 startPos_uiworld, const Ref<SceneObject>& endPos, int starCount, StarEffType type, Action onAnyComplete, float time);
+    void ShowStarEff(Vec3 startPos_uiworld, const Ref<SceneObject>& endPos, int starCount, StarEffType type,
+                     Action onAnyComplete, float time);
 
 private:
     void OnInitProperty(UIWindowProperty& property) override { property = {UIWindowType::Popup}; }

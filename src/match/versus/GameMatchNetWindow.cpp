@@ -48,8 +48,11 @@ bool IsRematch(const ShowData& showData) {
 UI_WINDOW(GameMatchNetWindow, "UI/Prefabs/Panel_GameMatchNet");
 
 UIWindowContextData GameMatchNetWindow::RematchWith(const Opponent& opponent) {
-    return UIWindowContextData(std::string(kRematchData)).With("player2Name", opponent.look.name).With("player2Head", opponent.look.portrait)
-        .With("player2Coin", opponent.coin).With("aiType", opponent.aiType);
+    return UIWindowContextData(std::string(kRematchData))
+        .With("player2Name", opponent.look.name)
+        .With("player2Head", opponent.look.portrait)
+        .With("player2Coin", opponent.coin)
+        .With("aiType", opponent.aiType);
 }
 
 bool GameMatchNetWindow::CheckEntry(bool (*isOnline)()) {
@@ -82,8 +85,11 @@ void GameMatchNetWindow::OnBeforeShow(const ShowData& showData) {
     m_LeftRole->SetInfo(RoleLook::OfPlayer());
     m_RightRole->ResetData();
     if (IsRematch(showData)) {
-        const RoleLook look{showData->Get<std::string>("player2Name").value(), showData->Get<std::string>("player2Head").value()};
-        FinishMatch({look, showData->Get<int>("player2Coin").value(), showData->Get<AIType>("aiType").value()}, kWaitForRematch);
+        const RoleLook look{showData->Get<std::string>("player2Name").value(),
+                            showData->Get<std::string>("player2Head").value()};
+        FinishMatch(
+            {look, showData->Get<int>("player2Coin").value(), showData->Get<AIType>("aiType").value()},
+            kWaitForRematch);
     }
 }
 
@@ -127,10 +133,12 @@ void GameMatchNetWindow::StartMatchTween() {
         const std::size_t step = std::min(static_cast<std::size_t>(t * ELLIPSIS.size()), ELLIPSIS.size() - 1);
         label->SetText(UITextTools::AddStyleSymbol(ELLIPSIS[step], UITextTools::TextStyle::b));
     };
-    m_EllipsisTween = tween::Progress(this, kEllipsisSeconds, showDots).SetEase(Ease::Linear).SetLoops(kForever);
+    m_EllipsisTween =
+        tween::Progress(this, kEllipsisSeconds, showDots).SetEase(Ease::Linear).SetLoops(kForever);
 
     m_Search = DelayDoAction(Random::Range(kShortestSearch, kLongestSearch), true, [this] {
-        const RoleLook stranger{PlayerPropertyHelper::GetRandomPlayerName(), PlayerPropertyHelper::GetRandomPortraitSpriteName()};
+        const RoleLook stranger{PlayerPropertyHelper::GetRandomPlayerName(),
+                                PlayerPropertyHelper::GetRandomPortraitSpriteName()};
         FinishMatch({stranger, PvPMatchCoin, GameHelper::ChooseMatchAI()}, kWaitAfterSearch);
     });
 }
@@ -158,7 +166,9 @@ void GameMatchNetWindow::FinishMatch(const Opponent& opponent, float waitTime) {
 void GameMatchNetWindow::PlayMatchSuccessTween(int player1Coin, int player2Coin) {
     StartRoutine(PlayCoinTween());
     const auto count = [this, player1Coin, player2Coin](float t) {
-        const auto share = [](int coins, float part) { return static_cast<int>(static_cast<float>(coins) * part); };
+        const auto share = [](int coins, float part) {
+            return static_cast<int>(static_cast<float>(coins) * part);
+        };
         ShowCoins(share(player1Coin, 1 - t), share(player1Coin + player2Coin, t));
         m_RightRole->SetCoinCount(share(player2Coin, 1 - t));
     };
@@ -180,7 +190,9 @@ void GameMatchNetWindow::CreateCoinTween(std::string_view pathName) {
     const Ref<SceneObject> coin = Instantiate(Require("eff/PF_coin"), mark->transform());
     coin->SetActive(true);
     coin->SetLocalPosition(path.at(0));
-    tween::LocalPath(coin, path, kCoinFlightSeconds, tween::PathShape::Smooth).OnComplete(coin, [coin] { Destroy(coin); });
+    tween::LocalPath(coin, path, kCoinFlightSeconds, tween::PathShape::Smooth).OnComplete(coin, [coin] {
+        Destroy(coin);
+    });
 }
 
 void GameMatchNetWindow::ShowCoins(int player1Coin, int prize) {
@@ -189,8 +201,11 @@ void GameMatchNetWindow::ShowCoins(int player1Coin, int prize) {
 }
 
 void GameMatchNetWindow::StartGame(const Opponent& opponent) {
-    GamePlayData::Get() = {.matchedAIType = opponent.aiType, .player1_Coin = PvPMatchCoin, .player2_Coin = opponent.coin,
-                           .player2_Name = opponent.look.name, .player2_PortraitSpriteName = opponent.look.portrait};
+    GamePlayData::Get() = {.matchedAIType = opponent.aiType,
+                           .player1_Coin = PvPMatchCoin,
+                           .player2_Coin = opponent.coin,
+                           .player2_Name = opponent.look.name,
+                           .player2_PortraitSpriteName = opponent.look.portrait};
     GameHelper::StartGameWithGameMode(GameMode::PlayWithNetPlayer);
 }
 

@@ -6,7 +6,8 @@
 
 namespace Game {
 
-/// Sets up the online-style match: a pretended search, then a generated opponent and both stakes into the pot.
+/// Sets up the online-style match: a pretended search, then a generated opponent and both stakes into the
+/// pot.
 class GameMatchNetWindow final : public MatchSetUpWindow {
 public:
     struct Opponent {

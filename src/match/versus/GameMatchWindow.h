@@ -10,7 +10,9 @@ public:
     GameMode gameMode() const { return m_GameMode; }
 
 private:
-    void OnInitProperty(UIWindowProperty& property) override { property = {UIWindowType::Popup, UIWindowBgMaskMode::Black}; }
+    void OnInitProperty(UIWindowProperty& property) override {
+        property = {UIWindowType::Popup, UIWindowBgMaskMode::Black};
+    }
     void OnInit() override;
     void OnBeforeShow(const ShowData& showData) override;
     void StartMatch() override;

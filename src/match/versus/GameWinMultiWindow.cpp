@@ -50,7 +50,9 @@ void PlayAgain() {
 }
 
 Tween Count(const Owner& owner, int from, int to, const std::function<void(int)>& show) {
-    return tween::Progress(owner, kCountSeconds, [=](float t) { show(from + static_cast<int>(std::floor(static_cast<float>(to - from) * t))); });
+    return tween::Progress(owner, kCountSeconds, [=](float t) {
+        show(from + static_cast<int>(std::floor(static_cast<float>(to - from) * t)));
+    });
 }
 
 } // namespace
@@ -63,7 +65,8 @@ void GameWinMultiWindow::EnterAnimation(const ShowData& /*showData*/, Action onC
 }
 
 void GameWinMultiWindow::ExitAnimation(Action onComplete) {
-    SlideParts(*m_Holder, Place::OffScreen, NewWindowSequence().OnComplete(this, std::move(onComplete)), 0, kExitSeconds);
+    SlideParts(*m_Holder, Place::OffScreen, NewWindowSequence().OnComplete(this, std::move(onComplete)), 0,
+               kExitSeconds);
 }
 
 void GameWinMultiWindow::OnDeactivated() {
@@ -85,9 +88,11 @@ void GameWinMultiWindow::OnInit() {
     m_RematchBtnRoot = m_Holder->Require("props/btn_rematch");
 
     MessageCenter& messages = *MessageCenter::Instance();
-    messages.AddListener(MessageType::OnBackFromInterstitialAD, {this, &GameWinMultiWindow::OnBackFromInterstitialADMsg});
+    messages.AddListener(MessageType::OnBackFromInterstitialAD,
+                         {this, &GameWinMultiWindow::OnBackFromInterstitialADMsg});
     if (IsOnline()) {
-        messages.AddListener(MessageType::OnOpponentPlayerReady, {this, &GameWinMultiWindow::OnOpponentPlayerReadyMsg});
+        messages.AddListener(MessageType::OnOpponentPlayerReady,
+                             {this, &GameWinMultiWindow::OnOpponentPlayerReadyMsg});
         m_AI.Init();
     }
 }
@@ -175,9 +180,12 @@ Tween GameWinMultiWindow::CreateShowTween() {
 void GameWinMultiWindow::PlayCoinTween(int prizeCoinCount) {
     SoundManager::Instance()->PlaySound2D(SoundDefine::Gold);
     StartRoutine(CoinTween());
-    Count(this, prizeCoinCount, 0, [label = m_PrizeRoot->Require<Label>("label_coin")](int coins) { label->SetText(std::to_string(coins)); });
+    Count(this, prizeCoinCount, 0, [label = m_PrizeRoot->Require<Label>("label_coin")](int coins) {
+        label->SetText(std::to_string(coins));
+    });
     if (m_LeftRole->isWin) {
-        const Tween balance = Count(this, m_PreviousCoin, Player().PlayerHealth(), [this](int coins) { m_CoinBar->SetCoin(coins); });
+        const Tween balance = Count(this, m_PreviousCoin, Player().PlayerHealth(),
+                                    [this](int coins) { m_CoinBar->SetCoin(coins); });
         balance.SetDelay(kBalanceCountDelay).OnComplete(this, [this] {
             m_CoinBar->refreshWhenPlayerInfoChanged = true;
             m_CoinBar->Refresh();
@@ -271,7 +279,9 @@ void GameWinMultiWindow::OnPlayerReady() {
     }
     SoundHelper::OkButton();
     const Action meetAgain = [] {
-        const GameMatchNetWindow::Opponent opponent{RoleLook::OfOpponent(GameMode::PlayWithNetPlayer), PlayerPropertyHelper::PvPMatchCoin, GamePlayData::Get().matchedAIType};
+        const GameMatchNetWindow::Opponent opponent{RoleLook::OfOpponent(GameMode::PlayWithNetPlayer),
+                                                    PlayerPropertyHelper::PvPMatchCoin,
+                                                    GamePlayData::Get().matchedAIType};
         UIManager::Instance()->ShowWindow<GameMatchNetWindow>(GameMatchNetWindow::RematchWith(opponent));
     };
     DelayDoAction(kBothReadyPause, false, true, [this, meetAgain] { Hide(meetAgain); });

@@ -22,7 +22,8 @@ void ResultRole::SetState(RoleState state) {
     m_RoleState = state;
     Require("text_bubble")->SetActive(state != RoleState::None);
     if (state != RoleState::None) {
-        LocalizationAgent::Of(Require<Label>("text_bubble/text"))->SetText(state == RoleState::Ready ? kWordReady : kWordLeave);
+        LocalizationAgent::Of(Require<Label>("text_bubble/text"))
+            ->SetText(state == RoleState::Ready ? kWordReady : kWordLeave);
     }
 }
 
@@ -51,9 +52,11 @@ void ResultRole::OnCreated() {
 
 void ResultRole::PlayWinTween() {
     m_WinTween = tween::Sequence(this).SetUnscaled();
-    m_WinTween.Insert(0, tween::Progress(this, kIconSeconds, [this](float t) { PoseWinnerIcon(t); }).SetEase(Ease::InSine));
+    m_WinTween.Insert(
+        0, tween::Progress(this, kIconSeconds, [this](float t) { PoseWinnerIcon(t); }).SetEase(Ease::InSine));
     m_WinTween.InsertCallback(kIconSeconds, [this] { Require<BaseUIEffect>("eff_win")->Play(); });
-    m_WinTween.Insert(kRevealAt, tween::Progress(this, kRevealSeconds, [this](float t) { m_WinnerLabelClipAmount = t; }));
+    m_WinTween.Insert(
+        kRevealAt, tween::Progress(this, kRevealSeconds, [this](float t) { m_WinnerLabelClipAmount = t; }));
     m_WinTween.InsertCallback(kFlareAt, [this] { Require("bgFlare")->SetActive(true); });
 }
 

@@ -39,7 +39,8 @@ void VersusWindow::PutParts(const SceneObject& holder, Place place) {
     }
 }
 
-void VersusWindow::SlideParts(const SceneObject& holder, Place place, const Tween& sequence, float at, float seconds) {
+void VersusWindow::SlideParts(const SceneObject& holder, Place place, const Tween& sequence, float at,
+                              float seconds) {
     for (const char* name : kSlidingParts) {
         const Ref<SceneObject> part = holder.Require(name);
         sequence.Insert(at, tween::Move(part, MarkPosition(*part, place == Place::OnScreen), seconds));
@@ -53,7 +54,8 @@ void MatchSetUpWindow::EnterAnimation(const ShowData& showData, Action onComplet
 
     PoseVersusSign(0);
     PutParts(*sceneObject(), Place::OffScreen);
-    sequence.Insert(kPartsEnterAt, tween::Progress(this, kSlideSeconds, [this](float t) { PoseVersusSign(t); }));
+    sequence.Insert(kPartsEnterAt,
+                    tween::Progress(this, kSlideSeconds, [this](float t) { PoseVersusSign(t); }));
     SlideParts(*sceneObject(), Place::OnScreen, sequence, kPartsEnterAt, kSlideSeconds);
 }
 

@@ -19,7 +19,8 @@ protected:
     enum class Place { OffScreen, OnScreen };
 
     static void PutParts(const SceneObject& holder, Place place);
-    static void SlideParts(const SceneObject& holder, Place place, const Tween& sequence, float at, float seconds);
+    static void SlideParts(const SceneObject& holder, Place place, const Tween& sequence, float at,
+                           float seconds);
 };
 
 /// What the two set-up windows share: the entrance, the coin bar and the buttons other than the main one.
