@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "driver/Interface.h"
+#include "driver/TableCommands.h"
 #include "engine/core/Scenes.h"
 #include "engine/net/Network.h"
 #include "engine/render/Rendering.h"
@@ -90,7 +91,7 @@ void State(Driver& driver, Arguments& arguments, Json& answer) {
     answer.Set("windows", ShownWindows());
     answer.Set("errors", Log::Errors());
     answer.Set("player", PlayerState());
-    answer.Set("table", nullptr);
+    answer.Set("table", TableState());
 }
 
 } // namespace
@@ -111,6 +112,11 @@ Command FindCommand(std::string_view name) {
         {"resize", Resize},
         {"quit", Quit},
         {"screenshot", Screenshot},
+        {"level", EnterLevel},
+        {"match", EnterMatch},
+        {"aim", Aim},
+        {"shoot", Shoot},
+        {"rest", Rest},
         {"state", State},
     };
     const auto found = kCommands.find(name);
