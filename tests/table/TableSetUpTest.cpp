@@ -28,7 +28,8 @@ TEST_F(TableTest, WithoutATableTheFacadeDoesNothing) {
     GameResponse& facade = table.Facade();
     facade.MoveCue(1);
     facade.ForceGameEnd(true);
-    EXPECT_FALSE(facade.ShotCue() || facade.GoBakLastCueState() || facade.SaveProgress() || facade.GetHoleById(1));
+    EXPECT_FALSE(facade.ShotCue() || facade.GoBakLastCueState() || facade.SaveProgress() ||
+                 facade.GetHoleById(1));
     EXPECT_EQ(facade.GetTargetBallDir(1, 1), Vec3(0));
     EXPECT_EQ(facade.GetGameRuntimeInfo(), nullptr);
 }
@@ -61,7 +62,8 @@ TEST_F(TableTest, APocketedBallSinksAndVanishesWithItsShadow) {
 
 TEST_F(TableTest, ACheckerBoxPutsABallOutThroughItsFront) {
     Start({{0, 0, 0}, {1, 5, 0.2F}});
-    const Ref<SceneObject> box = Instantiate(Template(R"(<Object name="Box" pos="5 0 0" scale="2"><BallCheckers/></Object>)"));
+    const Ref<SceneObject> box =
+        Instantiate(Template(R"(<Object name="Box" pos="5 0 0" scale="2"><BallCheckers/></Object>)"));
     box->Require<BallCheckers>()->cueController = &table.Table();
     table.RunSeconds(0.5);
     EXPECT_NEAR(At(1).z, 1.36, 0.01);
@@ -70,8 +72,10 @@ TEST_F(TableTest, ACheckerBoxPutsABallOutThroughItsFront) {
 
 TEST_F(TableTest, APlacementBoxHoldsABallAtItsEdgesAndIgnoresPointsBeyondACorner) {
     const Ref<SceneObject> box = Instantiate(Template(R"(<Object name="Box" pos="10 0 0" scale="4 2 8"/>)"));
-    const std::pair<Vec3, Vec3> cases[] = {
-        {{11, 0, 3}, {11, 0, 3}}, {{20, 0, 1}, {11.5, 0, 1}}, {{9, 0, -9}, {9, 0, -3.5}}, {{20, 0, 9}, {10, 0, 0}}};
+    const std::pair<Vec3, Vec3> cases[] = {{{11, 0, 3}, {11, 0, 3}},
+                                           {{20, 0, 1}, {11.5, 0, 1}},
+                                           {{9, 0, -9}, {9, 0, -3.5}},
+                                           {{20, 0, 9}, {10, 0, 0}}};
     for (const auto& [wanted, expected] : cases) {
         Vec3 position{10, 0, 0};
         VectorOperator::MoveBallInQuad(*box, 0.5F, wanted, position);
