@@ -2,10 +2,17 @@
 
 #include "framework/messages/MessageCenter.h"
 #include "framework/scenes/SceneLoader.h"
+#include "guides/BaseGuide.h"
+#include "ui/core/windows/UIManager.h"
 
 namespace Game {
 
 void GuideManager::OnInit() {
+    for (const auto& [type, attribute] : GameUtil::GetAllTypeWithAttribute<GuideAttribute>()) {
+        if (!m_GuideTypeMap.emplace(attribute.guideId, attribute.windowClass).second) {
+            throw std::logic_error(fmt::format("two guides have the id {}", attribute.guideId));
+        }
+    }
     MessageCenter::Instance()->AddGlobalListener(MessageType::GuideNotify,
                                                  {this, &GuideManager::OnGuideNotifyMsg});
     SceneLoader::onBeforeLoadScene().Add(this, &GuideManager::OnBeforeLoadScene);
@@ -29,12 +36,14 @@ void GuideManager::ExecuteGuide(int guideId) {
     guide->StartGuide();
 }
 
-Ref<IGuideUI> GuideManager::CreateGuide(int /*guideId*/) const {
-    return nullptr;
+Ref<IGuideUI> GuideManager::CreateGuide(int guideId) const {
+    const auto found = m_GuideTypeMap.find(guideId);
+    return found != m_GuideTypeMap.end() ? UIManager::Instance()->ShowWindow(*found->second).As<IGuideUI>() : nullptr;
 }
 
 void GuideManager::OnGuideFinish(IGuideUI& guide) {
     const int next = guide.NextGuide();
+    UIManager::Instance()->DestroyWindow(Ref<BaseWindow>(dynamic_cast<BaseWindow*>(&guide)));
     std::erase(m_CurrentExecutedGuideList, &guide);
     if (next != kNoGuide) {
         ExecuteGuide(next);

@@ -8,6 +8,8 @@
 
 namespace Game {
 
+struct WindowClass;
+
 /// Starts the tutorial's steps by id, chains them, and stops them when the scene changes.
 class GuideManager final : public Singleton<GuideManager> {
 public:
@@ -28,6 +30,7 @@ private:
     void OnGuideNotifyMsg(const MessageEvent& message);
     void OnBeforeLoadScene(SceneType /*willLoadScene*/) { ForceStopGuide(); }
 
+    std::map<int, const WindowClass*> m_GuideTypeMap;
     std::vector<Ref<IGuideUI>> m_CurrentExecutedGuideList;
     std::set<int> m_RecordGuideList;
 };

@@ -13,6 +13,7 @@
 #include "table/GameResponse.h"
 #include "ui/core/dialogs/MessageBox.h"
 #include "ui/core/windows/UIManager.h"
+#include "guides/GuideGameListener.h"
 
 namespace Game {
 namespace {
@@ -37,6 +38,8 @@ Ref<GameListener> GameListener::Create(const Ref<SceneObject>& object, GameMode 
     case GameMode::PlayWithPlayer:
     case GameMode::PlayWithNetPlayer:
         return object->AddComponent<MultiPlayerGameListener>();
+    case GameMode::PlayForGuid:
+        return object->AddComponent<GuideGameListener>();
     default:
         return nullptr;
     }
