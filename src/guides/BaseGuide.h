@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/util/ClassAttributes.h"
 #include "guides/IGuideUI.h"
 #include "ui/core/controls/BubbleText.h"
 #include "ui/core/windows/BaseWindow.h"
-#include "framework/util/ClassAttributes.h"
 
 /// Makes a class the step with this id. Its text is the word of that id, and its template
 /// "UI/Prefabs/Guides/Panel_Guide" with the id added.
@@ -27,7 +27,8 @@ public:
 
     /// An override calls this one.
     void StartGuide() override;
-    void OnNotify(GuideNotifyType /*type*/, const std::any& /*param1*/, const std::any& /*param2*/) override {}
+    void OnNotify(GuideNotifyType /*type*/, const std::any& /*param1*/, const std::any& /*param2*/) override {
+    }
     void ForceStop() override { Close(); }
     int NextGuide() const override { return m_NextGuide; }
 

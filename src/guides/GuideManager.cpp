@@ -38,7 +38,8 @@ void GuideManager::ExecuteGuide(int guideId) {
 
 Ref<IGuideUI> GuideManager::CreateGuide(int guideId) const {
     const auto found = m_GuideTypeMap.find(guideId);
-    return found != m_GuideTypeMap.end() ? UIManager::Instance()->ShowWindow(*found->second).As<IGuideUI>() : nullptr;
+    return found != m_GuideTypeMap.end() ? UIManager::Instance()->ShowWindow(*found->second).As<IGuideUI>()
+                                         : nullptr;
 }
 
 void GuideManager::OnGuideFinish(IGuideUI& guide) {

@@ -31,9 +31,10 @@ class SceneLoading : public GameTest {
 protected:
     SceneLoading() {
         Start();
-        MessageCenter::Instance()->AddListener(
-            MessageType::SceneLoadingProgress,
-            {&owner, [this](const MessageEvent& message) { progress.push_back(*message.Get<float>("progress")); }});
+        MessageCenter::Instance()->AddListener(MessageType::SceneLoadingProgress,
+                                               {&owner, [this](const MessageEvent& message) {
+                                                    progress.push_back(*message.Get<float>("progress"));
+                                                }});
     }
 
     Object owner;
@@ -41,7 +42,8 @@ protected:
 };
 
 TEST_F(SceneLoading, TheLoadingSceneCreepsUpToOneAndHandsTheDataOn) {
-    SceneLoader::LoadSceneWithData(SceneType::Lobby, LobbyScene::DataFor(LobbyScene::ShowType::LevelList), true);
+    SceneLoader::LoadSceneWithData(SceneType::Lobby, LobbyScene::DataFor(LobbyScene::ShowType::LevelList),
+                                   true);
     Do("wait 0.5");
     EXPECT_EQ(Scenes::ActiveName(), "_Loading");
     EXPECT_TRUE(IsShown("GenericLoadingPageWindow"));

@@ -66,7 +66,8 @@ void AimGuide::OnUpdate() {
 bool AimGuide::CheckMatch() const {
     const GameRuntimeInfo* table = GameListener::GetGameRuntimeInfo();
     return table != nullptr &&
-           std::abs(glm::dot(OnScreen(table->CueTransform->Forward()), OnScreen(m_DestWorldDir)) - 1) < kTolerance;
+           std::abs(glm::dot(OnScreen(table->CueTransform->Forward()), OnScreen(m_DestWorldDir)) - 1) <
+               kTolerance;
 }
 
 } // namespace Game

@@ -9,7 +9,8 @@ class AimGuide : public BaseGuide {
 public:
     struct Lesson {
         int ballId = 0;
-        std::optional<int> pocketId; ///< The line pots the ball there. Without one it runs to the ball's centre.
+        std::optional<int>
+            pocketId; ///< The line pots the ball there. Without one it runs to the ball's centre.
 
         /// The cue starts this many degrees off the line, and once it has found the line it snaps on and
         /// stays locked for the shot. Without an offset the cue is left to the player throughout.

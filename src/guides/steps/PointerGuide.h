@@ -15,7 +15,8 @@ protected:
 /// Points up at a part of the heads-up display, which its template marks.
 class DisplayGuide : public PointerGuide {
 protected:
-    explicit DisplayGuide(std::string_view marker, int next = kNoGuide) : PointerGuide(next), m_Marker(marker) {}
+    explicit DisplayGuide(std::string_view marker, int next = kNoGuide)
+        : PointerGuide(next), m_Marker(marker) {}
 
 private:
     void ShowContent() override { ShowBubble(ArrowDir::Up, Require(m_Marker)->Position()); }

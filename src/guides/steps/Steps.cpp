@@ -13,7 +13,6 @@ namespace Game {
 namespace {
 
 constexpr int kYellowBall = 1;
-constexpr int kBlackBall = 8;
 constexpr int kStripedBall = 10;
 constexpr int kTopMiddlePocket = 1;
 constexpr int kBottomMiddlePocket = 4;
@@ -30,13 +29,17 @@ AimGuide::Lesson PotYellow(int next) {
 }
 
 AimGuide::Lesson PotBlack(int next) {
-    return {.ballId = kBlackBall, .pocketId = kBottomMiddlePocket, .startOffset = 10, .arrow = BaseGuide::ArrowDir::Down, .next = next};
+    return {.ballId = kBlackBallId,
+            .pocketId = kBottomMiddlePocket,
+            .startOffset = 10,
+            .arrow = BaseGuide::ArrowDir::Down,
+            .next = next};
 }
 
 // Level 1: aim and shoot.
 
 struct Guide20001 final : AimGuide {
-    Guide20001() : AimGuide({.ballId = kBlackBall, .startOffset = -10, .next = 20002}) {}
+    Guide20001() : AimGuide({.ballId = kBlackBallId, .startOffset = -10, .next = 20002}) {}
 };
 GUIDE_STEP(Guide20001, 20001);
 
@@ -48,7 +51,7 @@ GUIDE_STEP(Guide20002, 20002);
 // The same without any help. No level starts these two.
 
 struct Guide20003 final : AimGuide {
-    Guide20003() : AimGuide({.ballId = kBlackBall, .next = 20004}) {}
+    Guide20003() : AimGuide({.ballId = kBlackBallId, .next = 20004}) {}
 };
 GUIDE_STEP(Guide20003, 20003);
 
@@ -77,15 +80,15 @@ GUIDE_STEP(Guide20022, 20022);
 struct Guide20006 final : DisplayGuide {
     Guide20006() : DisplayGuide(kTargetStrip, 20023) {}
 
-void StartGuide() override {
-GameListener::SetAutoLookAtBall(false);
-DisplayGuide::StartGuide();
-}
+    void StartGuide() override {
+        GameListener::SetAutoLookAtBall(false);
+        DisplayGuide::StartGuide();
+    }
 
-void OnAnyPress() override {
-Finish();
-GameListener::SetAutoLookAtBall(true);
-}
+    void OnAnyPress() override {
+        Finish();
+        GameListener::SetAutoLookAtBall(true);
+    }
 };
 GUIDE_STEP(Guide20006, 20006);
 
@@ -107,10 +110,10 @@ struct Guide20007 final : DisplayGuide {
 GUIDE_STEP(Guide20007, 20007);
 
 struct Guide20025 final : PointerGuide {
-void ShowContent() override {
-const Vec3 button = GamePlayWindow()->Require("Anchor_TopLeft/btn_back_to_LastRount")->Position();
-ShowBubble(ArrowDir::Left, button, kBesideButton);
-}
+    void ShowContent() override {
+        const Vec3 button = GamePlayWindow()->Require("Anchor_TopLeft/btn_back_to_LastRount")->Position();
+        ShowBubble(ArrowDir::Left, button, kBesideButton);
+    }
 };
 GUIDE_STEP(Guide20025, 20025);
 
@@ -126,10 +129,10 @@ GUIDE_STEP(Guide20009, 20009);
 struct Guide20010 final : SpinLessonGuide {
     Guide20010() : SpinLessonGuide(kYellowBall, 20011) {}
 
-void SetCue() override {
-const Ref<GameResponse> table = GameResponse::Instance();
-table->SetCueForward(table->GetTargetBallDir(kYellowBall, kTopMiddlePocket));
-}
+    void SetCue() override {
+        const Ref<GameResponse> table = GameResponse::Instance();
+        table->SetCueForward(table->GetTargetBallDir(kYellowBall, kTopMiddlePocket));
+    }
 };
 GUIDE_STEP(Guide20010, 20010);
 
@@ -156,14 +159,14 @@ GUIDE_STEP(Guide20014, 20014);
 // Level 13: top spin.
 
 struct Guide20015 final : SpinLessonGuide {
-    Guide20015() : SpinLessonGuide(kBlackBall, 20016) {}
+    Guide20015() : SpinLessonGuide(kBlackBallId, 20016) {}
 
-void SetCue() override {
-const GlobaInfo& globals = DataMgr::Instance()->GameGlobalInfo();
-float degrees = 0;
-ParseField(globals.GetGlobalMsgByID(GlobaInfo::kLessonCueAngle).value_or(""), degrees);
-GameResponse::Instance()->SetCueRotation(AngleAxis(degrees, kUp), true);
-}
+    void SetCue() override {
+        const GlobaInfo& globals = DataMgr::Instance()->GameGlobalInfo();
+        float degrees = 0;
+        ParseField(globals.GetGlobalMsgByID(GlobaInfo::kLessonCueAngle).value_or(""), degrees);
+        GameResponse::Instance()->SetCueRotation(AngleAxis(degrees, kUp), true);
+    }
 };
 GUIDE_STEP(Guide20015, 20015);
 
@@ -190,18 +193,18 @@ GUIDE_STEP(Guide20019, 20019);
 // Level 17: the bonus pocket.
 
 struct Guide20020 final : PointerGuide {
-void ShowContent() override {
-if (const Ref<SceneObject> pocket = GameListener::GetCurrentAwardHole()) {
-ShowBubble(ArrowDir::Up, GameUtil::TransformWorldPos_To_UIWorldPos(pocket->Position()));
-}
-}
+    void ShowContent() override {
+        if (const Ref<SceneObject> pocket = GameListener::GetCurrentAwardHole()) {
+            ShowBubble(ArrowDir::Up, GameUtil::TransformWorldPos_To_UIWorldPos(pocket->Position()));
+        }
+    }
 };
 GUIDE_STEP(Guide20020, 20020);
 
 // Level 41: striped balls are in the way.
 
 struct Guide20008 final : PointerGuide {
-void ShowContent() override { ShowBubble(ArrowDir::Left, BallUIPosition(kStripedBall)); }
+    void ShowContent() override { ShowBubble(ArrowDir::Left, BallUIPosition(kStripedBall)); }
 };
 GUIDE_STEP(Guide20008, 20008);
 

@@ -6,6 +6,7 @@
 #include "framework/loop/GameSystem.h"
 #include "framework/messages/EGameEndMsg.h"
 #include "framework/sound/SoundManager.h"
+#include "guides/GuideGameListener.h"
 #include "match/MatchInfo.h"
 #include "match/listeners/MultiPlayerGameListener.h"
 #include "match/listeners/SinglePlayerGameListener.h"
@@ -13,7 +14,6 @@
 #include "table/GameResponse.h"
 #include "ui/core/dialogs/MessageBox.h"
 #include "ui/core/windows/UIManager.h"
-#include "guides/GuideGameListener.h"
 
 namespace Game {
 namespace {
