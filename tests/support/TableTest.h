@@ -1,19 +1,12 @@
 #pragma once
 
 #include "rig/TableRig.h"
+#include "support/Trials.h"
 #include "support/WorldTest.h"
-
-#include <cstdlib>
 
 /// A test on the real table, without the interface.
 class TableTest : public WorldTest, public engine::Object {
 protected:
-    /// How often a seeded trial is repeated: `usual`, unless BILLIARDS_TRIALS asks for a long run.
-    static int Trials(int usual) {
-        const char* wanted = std::getenv("BILLIARDS_TRIALS");
-        return wanted != nullptr ? std::atoi(wanted) : usual;
-    }
-
     void Start(const std::vector<rig::Place>& balls) { table.Start(rig::TableRig::Layout(balls)); }
     engine::Vec3 At(int id) const { return table.Ball(id).Position(); }
     engine::Vec3 OnScreen(engine::Vec3 point) const {
