@@ -4,7 +4,9 @@
 #include "data/GlobalData.h"
 #include "framework/loop/Timer.h"
 #include "framework/messages/MessageEvent.h"
-#include "services/bridge/SDKManager.h"
+#include "match/GameHelper.h"
+#include "services/adverts/BannerRules.h"
+#include "ui/core/windows/UIManager.h"
 
 namespace Game {
 namespace {
@@ -15,6 +17,10 @@ constexpr std::array kCooldownSeconds{60, 120, 180, 300, 480, 3600, 7200};
 } // namespace
 
 void AdvertisementListener::OnInit() {
+    UIManager::Instance()->onWindowShow.Add(this, &AdvertisementListener::OnWindowShow);
+    UIManager::Instance()->onWindowHide.Add(this, &AdvertisementListener::OnWindowClose);
+    UIManager::Instance()->onWindowDestroy.Add(this, &AdvertisementListener::OnWindowClose);
+
     m_VideoCooldownTimer = sceneObject()->AddComponent<Timer>();
     m_VideoCooldownTimer->TimeProcess = {this, &AdvertisementListener::OnCooldownSecond};
     m_VideoCooldownTimer->TimeComplete = {this, &AdvertisementListener::OnCooldownOver};
@@ -23,6 +29,18 @@ void AdvertisementListener::OnInit() {
     }
     StartCheckCanWatchVideo();
     sceneObject()->KeepAcrossScenes();
+}
+
+void AdvertisementListener::OnWindowShow(const Ref<BaseWindow>& window) {
+    if (const std::optional<bool> show = BannerRules::AfterShowing(*window)) {
+        GameHelper::ShowOrHideBannerAD(*show);
+    }
+}
+
+void AdvertisementListener::OnWindowClose(const Ref<BaseWindow>& window) {
+    if (const auto show = BannerRules::AfterClosing(*window, UIManager::Instance()->GetAllShownWindows())) {
+        GameHelper::ShowOrHideBannerAD(*show);
+    }
 }
 
 bool AdvertisementListener::IsFreeCoinVideoReady() const {
@@ -69,7 +87,7 @@ void AdvertisementListener::StartCheckCanWatchVideo() {
 Routine AdvertisementListener::PollVideo() {
     while (true) {
         co_await Seconds(kPollSeconds);
-        if (IsFreeCoinVideoReady() && SDKManager::Instance()->IsCanPlayVideo() != m_Last_CanWatchVideo) {
+        if (IsFreeCoinVideoReady() && GameHelper::CanWatchAdvertisementVideo(true) != m_Last_CanWatchVideo) {
             m_Last_CanWatchVideo = !m_Last_CanWatchVideo;
             onIsCanWatchVideoChanged(m_Last_CanWatchVideo);
         }

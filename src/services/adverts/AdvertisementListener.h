@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class BaseWindow;
 class Timer;
 
 /// Keeps the banner in step with the windows, runs the cool-down between free-coin videos, and announces the
@@ -33,6 +34,8 @@ public:
 
 private:
     void OnInit() override;
+    void OnWindowShow(const Ref<BaseWindow>& window);
+    void OnWindowClose(const Ref<BaseWindow>& window);
     void StartCooldown(std::int64_t seconds);
     void OnCooldownSecond(float secondsLeft);
     void OnCooldownOver();

@@ -3,6 +3,10 @@
 #include "data/DataMgr.h"
 #include "framework/messages/EGameEndMsg.h"
 #include "framework/messages/MessageCenter.h"
+#include "match/versus/GameMatchWindow.h"
+#include "menus/levels/LevelListWindow.h"
+#include "menus/lobby/LobbyWindow.h"
+#include "ui/core/windows/UIManager.h"
 
 namespace Game::StatisticsListener {
 namespace {
@@ -19,6 +23,19 @@ bool IsArcadeTarget(int ballId) {
 }
 
 struct Listener : Object {
+    void OnWindowShow(const Ref<BaseWindow>& window) {
+        const Ref<GameMatchWindow> setUp = window.As<GameMatchWindow>();
+        if (window.As<LobbyWindow>()) {
+            Count(ModeEnterType::mode_select);
+        } else if (window.As<LevelListWindow>()) {
+            Count(ModeEnterType::mode_arcade);
+        } else if (setUp && setUp->gameMode() == GameMode::PlayWithPlayer) {
+            Count(ModeEnterType::mode_vs_player);
+        } else if (setUp && setUp->gameMode() == GameMode::PlayWithAI) {
+            Count(ModeEnterType::mode_vs_ai);
+        }
+    }
+
     void OnGameEnd(const MessageEvent& message) {
         const auto& end = dynamic_cast<const EGameEndMsg&>(message);
         if (end.gameMode == GameMode::PlayAlone && !end.isWin && !end.hasRelived) {
@@ -38,6 +55,7 @@ struct Listener : Object {
 
 void Init() {
     Listener* listener = &PerRun<Listener>();
+    UIManager::Instance()->onWindowShow.Add(listener, &Listener::OnWindowShow);
     MessageCenter::Instance()->AddListener(MessageType::OnGameEnd, {listener, &Listener::OnGameEnd});
 }
 
