@@ -53,6 +53,7 @@ TEST(TableBaker, RefusesBadRowsByFileAndLine) {
         {"config.tsv", "c_gold\tlots", ":1: 'lots' is not a number"},
         {"words/de.tsv", "1\tSpielen\n2\tLevel {1}", ":2: '{1}' is not one of the 1 arguments"},
         {"words/de.tsv", "1\tSpiel {0}\n2\tLevel", ":1: '{0}' is not one of the 0 arguments"},
+        {"words/en.tsv", "1\tPlay\n2\tLevel\n3\tNew", ":3: word 3 is missing from de.tsv"},
         {"words/de.tsv", "1\tSpielen\n1\tLos", ":2: id 1 is used twice"},
     };
     EXPECT_THAT(BakeWith("globals.tsv", "1\t45\n"), ElementsAre());

@@ -4,6 +4,9 @@
 #include <deque>
 #include <thread>
 
+// One thread runs the handlers and a mutex guards their queue, so the fences around them add nothing, and the
+// thread sanitizer cannot build with them.
+#define ASIO_DISABLE_FENCED_BLOCK
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>

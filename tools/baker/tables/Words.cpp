@@ -43,9 +43,11 @@ std::string WordTable(const std::string& name, const Path& source, const Path& e
                       const Path& arguments) {
     const RowsById supplied = ReadById(arguments);
     const RowsById originals = ReadById(english);
-    RowsById words = ReadById(source);
+    const RowsById words = ReadById(source);
     for (const auto& [id, original] : originals) {
-        words.emplace(id, original);
+        if (!words.contains(id)) {
+            original.Refuse(fmt::format("word {} is missing from {}", id, source.filename().string()));
+        }
     }
     std::vector<std::string> rows;
     for (const auto& [id, word] : words) {
