@@ -25,10 +25,10 @@ bool IsExactly(const BaseWindow& window) {
 }
 
 bool ShowsBanner(const BaseWindow& window) {
-    return IsExactly<GenericMessageBoxWindow, BuyEnergyWindow, CommentRemindWindow, FreeCoinWindow, GameLoseWindow,
-                     GameLoseReliveWindow, GameLoseTryAgainWindow, GameWinWindow, GetCoinWindow,
-                     GoBackToLastRoundWindow, Quit_or_Reset_RemindWindow, LevelDetailWindow, SettingWindow,
-                     LobbyWindow>(window);
+    return IsExactly<GenericMessageBoxWindow, BuyEnergyWindow, CommentRemindWindow, FreeCoinWindow,
+                     GameLoseWindow, GameLoseReliveWindow, GameLoseTryAgainWindow, GameWinWindow,
+                     GetCoinWindow, GoBackToLastRoundWindow, Quit_or_Reset_RemindWindow, LevelDetailWindow,
+                     SettingWindow, LobbyWindow>(window);
 }
 
 bool HidesBanner(const BaseWindow& window) {
@@ -46,7 +46,8 @@ std::optional<bool> AfterShowing(const BaseWindow& window) {
 
 std::optional<bool> AfterClosing(const BaseWindow& window, const std::vector<Ref<BaseWindow>>& stillShown) {
     const auto anyShown = [&stillShown](bool (*is)(const BaseWindow&)) {
-        return std::ranges::any_of(stillShown, [is](const Ref<BaseWindow>& shown) { return shown && is(*shown); });
+        return std::ranges::any_of(stillShown,
+                                   [is](const Ref<BaseWindow>& shown) { return shown && is(*shown); });
     };
     if (HidesBanner(window) && !anyShown(HidesBanner) && anyShown(ShowsBanner)) {
         return true;
