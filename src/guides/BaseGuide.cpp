@@ -43,10 +43,11 @@ void BaseGuide::OnUpdate() {
     }
 }
 
-void BaseGuide::ShowBubble(ArrowDir arrow, Vec3 point, float offsetX) {
+void BaseGuide::ShowBubble(ArrowDir arrow, Vec3 point, float gap) {
     const int guideId = GameUtil::GetAllTypeWithAttribute<GuideAttribute>().at(typeid(*this)).guideId;
     m_Bubble->sceneObject()->SetActive(true);
-    m_Bubble->SetLocalizationText(guideId, arrow, point + kRight * offsetX);
+    m_Bubble->SetLocalizationText(guideId, arrow, point - BubbleText::Heading(arrow) * gap);
+    m_Bubble->KeepOnScreen();
 }
 
 Vec3 BaseGuide::BallPosition(int ballId) {

@@ -33,8 +33,10 @@ public:
     int NextGuide() const override { return m_NextGuide; }
 
 protected:
-    /// How far from a button's middle the arrow stops, so that it does not cover it.
+    /// How far from the middle of a button, a pocket or a ball the arrow stops, so that it covers none.
     static constexpr float kBesideButton = 50;
+    static constexpr float kBesidePocket = 44;
+    static constexpr float kBesideBall = 26;
 
     explicit BaseGuide(int nextGuide) : m_NextGuide(nextGuide) {}
 
@@ -52,8 +54,8 @@ protected:
     bool IsContentShown() const { return m_IsContentShown; }
     void Finish() { onFinish(*this); }
 
-    /// The arrow's tip lands `offsetX` beside `point`, which is in the interface's world.
-    void ShowBubble(ArrowDir arrow, Vec3 point, float offsetX = 0);
+    /// The arrow's tip stops `gap` short of `point`, which is in the interface's world.
+    void ShowBubble(ArrowDir arrow, Vec3 point, float gap = 0);
 
     /// Where a ball shows in the interface's world; the middle of the table for one that is not on it.
     static Vec3 BallPosition(int ballId);

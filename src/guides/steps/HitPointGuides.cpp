@@ -21,7 +21,7 @@ void PickerButtonGuide::OnNotify(GuideNotifyType type, const std::any& param1, c
 
 void OpenPickerGuide::ShowContent() {
     const Vec3 button = GamePlayWindow()->Require("Anchor_TopRight/bg_btn_BallHitPoint")->Position();
-    ShowBubble(ArrowDir::Right, button, -kBesideButton);
+    ShowBubble(ArrowDir::Right, button, kBesideButton);
     ShowHandAt(Require("Anchor_TopRight/hand"), button);
 }
 

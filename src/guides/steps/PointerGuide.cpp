@@ -10,7 +10,7 @@ void SpinLessonGuide::StartGuide() {
 }
 
 void SpinLessonGuide::ShowContent() {
-    ShowBubble(ArrowDir::Left, BallUIPosition(m_BallId));
+    ShowBubble(ArrowDir::Left, BallUIPosition(m_BallId), kBesideBall);
     SetCue();
 }
 

@@ -195,7 +195,7 @@ GUIDE_STEP(Guide20019, 20019);
 struct Guide20020 final : PointerGuide {
     void ShowContent() override {
         if (const Ref<SceneObject> pocket = GameListener::GetCurrentAwardHole()) {
-            ShowBubble(ArrowDir::Up, GameUtil::TransformWorldPos_To_UIWorldPos(pocket->Position()));
+            ShowBubble(ArrowDir::Up, GameUtil::TransformWorldPos_To_UIWorldPos(pocket->Position()), kBesidePocket);
         }
     }
 };
@@ -204,7 +204,7 @@ GUIDE_STEP(Guide20020, 20020);
 // Level 41: striped balls are in the way.
 
 struct Guide20008 final : PointerGuide {
-    void ShowContent() override { ShowBubble(ArrowDir::Left, BallUIPosition(kStripedBall)); }
+    void ShowContent() override { ShowBubble(ArrowDir::Left, BallUIPosition(kStripedBall), kBesideBall); }
 };
 GUIDE_STEP(Guide20008, 20008);
 

@@ -3,6 +3,7 @@
 #include "framework/localization/LocalizationAgent.h"
 #include "widgets/Anchor.h"
 #include "widgets/Label.h"
+#include "widgets/UIRoot.h"
 
 namespace Game {
 namespace {
@@ -17,6 +18,10 @@ constexpr std::array<Vec3, 4> kHeadings{Vec3(0, 1, 0), Vec3(0, -1, 0), Vec3(-1, 
 } // namespace
 
 ENGINE_COMPONENT(BubbleText);
+
+Vec3 BubbleText::Heading(ArrowDir dir) {
+    return kHeadings.at(static_cast<std::size_t>(dir));
+}
 
 void BubbleText::SetText(std::string_view text) {
     Require<Label>("content")->SetText(text);
@@ -47,9 +52,24 @@ void BubbleText::SetArrowDir(ArrowDir dir) {
 }
 
 void BubbleText::SetPointTo(Vec3 uiWorldPos) {
-    const Vec3 heading = kHeadings.at(static_cast<std::size_t>(m_ArrowDirection));
+    const Vec3 heading = Heading(m_ArrowDirection);
     const Vec3 toTip = Arrow(m_ArrowDirection)->Require("pos_point_to")->Position() - transform()->Position();
     transform()->SetPosition(uiWorldPos - heading * std::abs(glm::dot(toTip, heading)));
+}
+
+void BubbleText::KeepOnScreen() {
+    constexpr float kMargin = 2;
+    const Rect screen = UIRoot::ScreenRect();
+    const Rect body = Require<Widget>("bg")->WorldRect();
+    const Vec2 inwards = glm::max(screen.Min() + kMargin - body.Min(), Vec2(0)) + glm::min(screen.Max() - kMargin - body.Max(), Vec2(0));
+    const int along = m_ArrowDirection == ArrowDir::Up || m_ArrowDirection == ArrowDir::Down ? 0 : 1;
+    Vec3 position = transform()->Position();
+    position[along] += inwards[along];
+    transform()->SetPosition(position);
+
+    const Ref<Anchor> arrowHolder = Arrow(m_ArrowDirection)->Require<Anchor>("..");
+    arrowHolder->offset[along] = -inwards[along];
+    arrowHolder->Apply();
 }
 
 void BubbleText::ResetSize() {

@@ -9,6 +9,9 @@ class BubbleText final : public EngineComponent {
 public:
     enum class ArrowDir { Up, Down, Left, Right };
 
+    /// The way such an arrow points.
+    static Vec3 Heading(ArrowDir dir);
+
     void SetText(std::string_view text);
     void SetText(std::string_view text, ArrowDir dir, Vec3 pointTo_uiWorldPos);
     void SetLocalizationText(int textId);
@@ -18,6 +21,9 @@ public:
 
     /// Moves the bubble so that the arrow's tip lies at that point.
     void SetPointTo(Vec3 uiWorldPos);
+
+    /// After `SetPointTo`: slides the body past the arrow, which stays, until none of it is off the screen.
+    void KeepOnScreen();
     void ResetSize();
 
 private:
