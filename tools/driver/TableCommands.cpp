@@ -8,6 +8,7 @@
 #include "engine/core/Scenes.h"
 #include "match/GameHelper.h"
 #include "rig/TableRig.h"
+#include "framework/scenes/SceneMgr.h"
 
 #include <set>
 
@@ -57,7 +58,7 @@ std::vector<BallInfo> TakeBalls(Arguments& arguments) {
 void AwaitStartUp(Driver& driver) {
     const auto isUp = [] {
         return (Scenes::ActiveName() == "Lobby" || Scenes::ActiveName() == "GamePlay") &&
-               !Scenes::IsLoadPending();
+               !Scenes::IsLoadPending() && SceneMgr::Instance()->currentScene()->HasStarted();
     };
     driver.RunUntil(isUp, kLongestWait, "the lobby");
 }

@@ -15,12 +15,13 @@ Monkey::Monkey(std::uint64_t seed) : m_Chance(seed) {
 }
 
 void Monkey::Act() {
-    static constexpr std::array<Whim, 12> kWhims{{
+    static constexpr std::array<Whim, 13> kWhims{{
         {&Monkey::TapAButton, 380},
         {&Monkey::TapTwice, 80},
         {&Monkey::TapAnywhere, 60},
         {&Monkey::Drag, 80},
-        {&Monkey::Shoot, 150},
+        {&Monkey::Shoot, 135},
+{&Monkey::PlayOn, 15},
         {&Monkey::Wait, 170},
         {&Monkey::PressBack, 45},
         {&Monkey::GoAway, 10},
@@ -86,6 +87,17 @@ void Monkey::Shoot() {
             Do("wait {:.2f}", m_Chance.Range(0.0F, 4.0F));
             return;
         }
+    }
+}
+
+// Several shots in a row, which is how games get lost.
+void Monkey::PlayOn() {
+    for (int shots = m_Chance.Range(1, 6); shots > 0; --shots) {
+        Do("aim {:.1f}", m_Chance.Range(0.0F, 360.0F));
+        if (Do("shoot {:.2f}", m_Chance.Value())["ok"] != true) {
+            return;
+        }
+        Do("rest 15");
     }
 }
 

@@ -33,6 +33,7 @@ private:
     void TapAnywhere();
     void Drag();
     void Shoot();
+    void PlayOn();
     void Wait();
     void PressBack();
     void GoAway();

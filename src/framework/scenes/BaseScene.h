@@ -20,6 +20,8 @@ public:
     /// Starts the scene, unless it has started.
     void ExcuteStartScene(const std::optional<SceneContextData>& data);
 
+    bool HasStarted() const { return m_IsExcuteStartScene; }
+
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
