@@ -1,5 +1,6 @@
 #include "app/GameWindow.h"
 
+#include "app/QuitSignals.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -63,7 +64,7 @@ GameWindow::GameWindow(const Options& options)
 }
 
 void GameWindow::Run() {
-    while (!World::QuitRequested()) {
+    while (!World::QuitRequested() && !WasAskedToQuit()) {
         TakeEvents();
         Screen::Resize(m_Surface.Size());
         Advance();
@@ -100,7 +101,7 @@ void GameWindow::TakeEvents() {
 // A touch screen's first finger arrives as the mouse too, so finger events are not listened to.
 void GameWindow::Take(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: // Also SIGINT and SIGTERM.
+    case SDL_QUIT:
         World::RequestQuit();
         break;
     case SDL_WINDOWEVENT:

@@ -1,4 +1,5 @@
 #include "app/GameWindow.h"
+#include "app/QuitSignals.h"
 
 #include <fmt/format.h>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv) try {
     if (const int* exitCode = std::get_if<int>(&options)) {
         return *exitCode;
     }
+    app::CatchQuitSignals();
     app::GameWindow(std::get<app::Options>(options)).Run();
     return 0;
 } catch (const std::exception& error) {

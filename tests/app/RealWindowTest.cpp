@@ -27,10 +27,13 @@ protected:
         server.Wait();
     }
 
-    static std::string MoveTo(Vec2 point) { return fmt::format("mousemove {:.0f} {:.0f}", point.x, kSize.y - point.y); }
+    static std::string MoveTo(Vec2 point) {
+        return fmt::format("mousemove {:.0f} {:.0f}", point.x, kSize.y - point.y);
+    }
 
     void Drag(Vec2 from, Vec2 to) const {
-        const std::string script = fmt::format("xdotool {} mousedown 1 {} mouseup 1 sleep 0.7", MoveTo(from), MoveTo(to));
+        const std::string script =
+            fmt::format("xdotool {} mousedown 1 {} mouseup 1 sleep 0.7", MoveTo(from), MoveTo(to));
         std::vector<std::string> command{display};
         for (const std::string_view word : engine::Split(script, " ")) {
             command.emplace_back(word);

@@ -89,8 +89,10 @@ protected:
 
         Pull();
         EXPECT_THAT(Steps(), testing::IsEmpty());
+        game->RunUntil([&] { return Ball(ballId).IsNull(); }, 3, "the ball to drop");
+        Do("wait 0.3");
+        cueBallAfterPot = Ball(0);
         Do("rest");
-        EXPECT_TRUE(Ball(ballId).IsNull()) << id << " did not pot its ball";
         EXPECT_FALSE(Ball(0).IsNull());
     }
 
@@ -113,6 +115,8 @@ protected:
         Shoot(firstId + 4, 1);
         EXPECT_EQ(State()["table"]["misses"], misses);
     }
+
+    Json cueBallAfterPot;
 };
 
 TEST_F(Tutorial, ANewPlayerIsLedThroughTheFirstThreeLevels) {
@@ -139,18 +143,19 @@ TEST_F(Tutorial, BackSpinDrawsTheCueBallBack) {
     Do("level 10009");
     const float objectBallZ = *Ball(1)["z"].Get<float>();
     PlaySpinLesson(20010, -1);
-    EXPECT_LT(Ball(0)["z"].Get<float>(), objectBallZ - 1);
+    EXPECT_LT(cueBallAfterPot["z"].Get<float>(), objectBallZ - 1);
 }
 
 TEST_F(Tutorial, TopSpinSendsTheCueBallOn) {
     Do("level 10013");
     const float objectBallX = *Ball(1)["x"].Get<float>();
     PlaySpinLesson(20015, 1);
-    EXPECT_LT(Ball(0)["x"].Get<float>(), objectBallX - 1);
+    EXPECT_LT(cueBallAfterPot["x"].Get<float>(), objectBallX - 1);
 }
 
 TEST_F(Tutorial, EachNoveltyIsPointedOutOnceInAVisit) {
-    for (const auto& [level, step] : {std::pair{10006, 20009}, {10017, 20020}, {10041, 20008}, {10006, 20009}}) {
+    for (const auto& [level, step] :
+         {std::pair{10006, 20009}, {10017, 20020}, {10041, 20008}, {10006, 20009}}) {
         Do(fmt::format("level {}", level));
         ReadOn(step);
         GuideHelper::PlayGuide(step);

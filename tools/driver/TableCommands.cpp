@@ -6,9 +6,9 @@
 #include "data/GlobalData.h"
 #include "data/player/PlayerPropertyHelper.h"
 #include "engine/core/Scenes.h"
+#include "framework/scenes/SceneMgr.h"
 #include "match/GameHelper.h"
 #include "rig/TableRig.h"
-#include "framework/scenes/SceneMgr.h"
 
 #include <set>
 

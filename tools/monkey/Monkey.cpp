@@ -21,7 +21,7 @@ void Monkey::Act() {
         {&Monkey::TapAnywhere, 60},
         {&Monkey::Drag, 80},
         {&Monkey::Shoot, 135},
-{&Monkey::PlayOn, 15},
+        {&Monkey::PlayOn, 15},
         {&Monkey::Wait, 170},
         {&Monkey::PressBack, 45},
         {&Monkey::GoAway, 10},

@@ -195,7 +195,8 @@ GUIDE_STEP(Guide20019, 20019);
 struct Guide20020 final : PointerGuide {
     void ShowContent() override {
         if (const Ref<SceneObject> pocket = GameListener::GetCurrentAwardHole()) {
-            ShowBubble(ArrowDir::Up, GameUtil::TransformWorldPos_To_UIWorldPos(pocket->Position()), kBesidePocket);
+            ShowBubble(ArrowDir::Up, GameUtil::TransformWorldPos_To_UIWorldPos(pocket->Position()),
+                       kBesidePocket);
         }
     }
 };

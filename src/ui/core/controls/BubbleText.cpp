@@ -61,7 +61,8 @@ void BubbleText::KeepOnScreen() {
     constexpr float kMargin = 2;
     const Rect screen = UIRoot::ScreenRect();
     const Rect body = Require<Widget>("bg")->WorldRect();
-    const Vec2 inwards = glm::max(screen.Min() + kMargin - body.Min(), Vec2(0)) + glm::min(screen.Max() - kMargin - body.Max(), Vec2(0));
+    const Vec2 inwards = glm::max(screen.Min() + kMargin - body.Min(), Vec2(0)) +
+                         glm::min(screen.Max() - kMargin - body.Max(), Vec2(0));
     const int along = m_ArrowDirection == ArrowDir::Up || m_ArrowDirection == ArrowDir::Down ? 0 : 1;
     Vec3 position = transform()->Position();
     position[along] += inwards[along];

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace app {
+
+/// From now on SIGINT and SIGTERM only ask the program to quit, so that it gets to save. They interrupt a
+/// blocking read.
+void CatchQuitSignals();
+bool WasAskedToQuit();
+
+} // namespace app
