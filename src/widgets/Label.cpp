@@ -61,6 +61,7 @@ void Label::Describe(Fields& fields) {
     fields.Choice("font", m_Settings.face, {{"Heavy", Typeface::Heavy}, {"Plain", Typeface::Plain}});
     fields("fontSize", m_Settings.fontSize);
     fields("maxWidth", m_Settings.wrapWidth);
+    fields("maxLines", m_Settings.maxLines);
     fields("spacing", m_Settings.spacing);
     fields("marks", m_Settings.marks);
     fields.Choice("overflow", m_Overflow,
@@ -97,7 +98,7 @@ void Label::ShrinkToFit(Vec2 size) {
     TextSettings settings = m_Settings;
     settings.wrapWidth = size.x;
     const auto fits = [&] {
-        return !m_Layout.CutAWord() && m_Layout.Size().y - settings.fontSize * kSpareLeading <= size.y + 1;
+        return m_Layout.IsWhole() && m_Layout.Size().y - settings.fontSize * kSpareLeading <= size.y + 1;
     };
     m_Layout.Build(m_Text, settings);
     while (!fits() && settings.fontSize > kSmallestFontSize) {

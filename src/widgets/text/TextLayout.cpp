@@ -36,10 +36,14 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings) {
     m_Characters.clear();
     m_Lines.clear();
     m_OpenColors.clear();
-    m_CutAWord = false;
+    m_Whole = true;
     Read(text);
     for (std::size_t first = 0; first <= m_Characters.size();) {
         first = PlaceLine(first);
+    }
+    if (settings.maxLines > 0 && std::ssize(m_Lines) > settings.maxLines) {
+        m_Lines.resize(settings.maxLines);
+        m_Whole = false;
     }
 }
 
@@ -132,7 +136,7 @@ std::size_t TextLayout::PlaceLine(std::size_t first) {
         character.x = pen;
         pen += character.advance;
         if (pen > m_Settings.wrapWidth + kWidthTolerance && character.code != U' ' && index > first) {
-            m_CutAWord = m_CutAWord || lastBreak == first;
+            m_Whole = m_Whole && lastBreak != first;
             const std::size_t next = lastBreak == first ? index : lastBreak;
             std::size_t end = next;
             while (end > first && m_Characters[end - 1].code == U' ') {

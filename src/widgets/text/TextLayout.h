@@ -16,6 +16,7 @@ struct TextSettings {
     float fontSize = 40;
     float wrapWidth = std::numeric_limits<float>::infinity();
     engine::Vec2 spacing{0}; ///< Added between letters and between lines.
+    int maxLines = 0;        ///< 0 for no limit; further lines are dropped.
     bool marks = true;       ///< Whether marks are obeyed or shown.
 
     float LineHeight() const { return fontSize * engine::Fonts::kLineHeight + spacing.y; }
@@ -62,7 +63,9 @@ public:
 
     /// An empty text is one line high.
     engine::Vec2 Size() const;
-    bool CutAWord() const { return m_CutAWord; }
+
+    /// False when a word had to be cut or lines were dropped.
+    bool IsWhole() const { return m_Whole; }
 
 private:
     void Read(std::string_view text);
@@ -77,7 +80,7 @@ private:
     std::vector<PlacedCharacter> m_Characters;
     std::vector<TextLine> m_Lines;
     std::vector<engine::Color> m_OpenColors;
-    bool m_CutAWord = false;
+    bool m_Whole = true;
 };
 
 } // namespace widgets

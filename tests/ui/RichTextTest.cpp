@@ -1,0 +1,143 @@
+#include "engine/render/Rendering.h"
+#include "support/InterfaceTest.h"
+#include "ui/core/richtext/ZQImageLabel.h"
+#include "ui/core/richtext/ZQTextUtil.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RichTextTest : public InterfaceTest {
+protected:
+    /// Its rows of text are 36 high.
+    Ref<ZQImageLabel> Rich(int width, std::string_view text) {
+        const auto rich = Show(fmt::format(R"(<Object><Widget size="{} 10"/><ZQImageLabel label="source"/>
+            <Object name="source"><Label fontSize="30"/></Object></Object>)", width))->Require<ZQImageLabel>();
+        rich->SetText(text);
+        return rich;
+    }
+
+    template <class T>
+    static std::vector<Ref<T>> Parts(const Ref<ZQImageLabel>& rich) {
+        return rich->sceneObject()->FindComponentsInChildren<T>();
+    }
+
+    static std::vector<std::string> Texts(const Ref<ZQImageLabel>& rich) {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : Parts<Label>(rich)) {
+            texts.push_back(label->Text());
+        }
+        return texts;
+    }
+};
+
+TEST_F(RichTextTest, WrapMarksSoftBreaksAndSaysWhetherTheTextFits) {
+    const struct {
+        std::string_view text;
+        float width;
+        int maxLines;
+        std::string_view wrapped;
+        bool fits;
+    } cases[] = {
+        {"hello world", 85, 0, "hello|world", true},
+        {"[ff0000]hello[-] world", 85, 0, "[ff0000]hello[-]|world", true},
+        {"abcdefgh", 70, 0, "abcd|efgh", false},
+        {"一二三四五", 70, 0, "一二|三四|五", true},
+        {"one\ntwo", 500, 0, "one\ntwo", true},
+        {"one\ntwo", 500, 1, "one", true},
+        {"hello world", 100, 1, "hello w", false},
+        {"WW", 5, 0, "|W|W", false},
+        {"", 50, 0, " ", true},
+        {"a", 0, 0, "", false},
+    };
+    for (const auto& each : cases) {
+        std::string wrapped;
+        const TextSettings settings{.fontSize = 30, .wrapWidth = each.width, .maxLines = each.maxLines};
+        EXPECT_EQ(ZQTextUtil::LabelWrapText(settings, '|', each.text, wrapped), each.fits) << each.text;
+        EXPECT_EQ(wrapped, each.wrapped);
+    }
+}
+
+TEST_F(RichTextTest, OpenMarksAreFoundAndReopened) {
+    EXPECT_THAT(ZQTextUtil::GetCutoffSymbols("[b]x[/B][/i][c][80][-]"), IsEmpty());
+    const auto open = ZQTextUtil::GetCutoffSymbols("[b][ff0000]red[00ff00]green[-]");
+    EXPECT_EQ(ZQTextUtil::AddSymbolsStarting("rest", open), "[FF0000FF][b]rest");
+
+    Color color;
+    EXPECT_TRUE(ZQTextUtil::TryParseSymbolToColor("[00ff00]", color));
+    EXPECT_EQ(color, Color(0, 1, 0, 1));
+    EXPECT_FALSE(ZQTextUtil::TryParseSymbolToColor("[00gg00]", color));
+}
+
+TEST_F(RichTextTest, SplitsIntoOnePieceForEachCharacterOrImage) {
+    EXPECT_EQ(ZQTextUtil::GetNextCharacter("[b]球b[/b]", 4), "b[/b]");
+    EXPECT_EQ(ZQTextUtil::GetNextCharacter("[b]球b[/b]", 9), std::nullopt);
+    EXPECT_THAT(ZQImageLabel::SplitRichText(""), IsEmpty());
+    EXPECT_THAT(ZQImageLabel::SplitRichText("[color2]球\n[right]a[ol]bc[/ol][img]<2>x/y[/img]"),
+                ElementsAre("[00ff00]球", "\n", "[right]a", "[ol]<000000>b", "c[/ol]", "[img]<2>x/y[/img]"));
+}
+
+TEST_F(RichTextTest, CutsTextIntoRowsKeepingSpacesAndOpenMarks) {
+    const struct {
+        std::string_view text;
+        int width;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"Hello\n\nWorld", 500, {"Hello", "", "World"}},
+        {"aa bb cc dd ee ff", 90, {"aa bb", "cc dd", "ee ff"}},
+        {"[ff0000][color2]aa bb cc", 90, {"[ff0000][00ff00]aa bb", "[FF0000FF][00FF00FF]cc"}},
+        {"abc[center]def[color10]", 900, {"abc[center]def[color10]"}},
+        {"[img]coin[/img][img]nowhere/coin[/img][img]x", 900, {"coin", "nowhere/coin", "[img]x"}},
+        {"[ol]a[img]Common/coin[/img]b[/ol]", 900, {"a", "b[/ol]"}},
+        {"[b]‱‱", 31, {"[b]‱", "[b]‱"}},
+        {"too narrow", 30, {}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Texts(Rich(each.width, each.text)), each.labels) << each.text;
+    }
+    EXPECT_EQ(Rich(40, std::string(3000, 'W'))->currentHeight(), 3000 * 36);
+}
+
+TEST_F(RichTextTest, SizesImagesAndAlignsRows) {
+    const auto rich = Rich(400, "[RIGHT]a[img]<2>Common/8[/img][img]Common/none[/img]\n[ol]<ff000080>b");
+    const auto labels = Parts<Label>(rich);
+    const auto sprites = Parts<Sprite>(rich);
+    ASSERT_EQ(sprites.size(), 2);
+    EXPECT_EQ(sprites[0]->Size(), Vec2(144));
+    EXPECT_EQ(sprites[1]->Size(), Vec2(50, 30));
+    EXPECT_EQ(sprites[1]->WorldRect().Max().x, 400);
+    EXPECT_EQ(labels.back()->transform()->LocalPosition(), Vec3(0, -144, 0));
+    EXPECT_EQ(ToHexColor(labels.back()->Paint().outlineColor), "FF000080");
+    EXPECT_EQ(rich->currentHeight(), 144 + 36);
+
+    rich->SetLayoutStyle(ZQImageLabel::LayoutStyle::TextOnBottom);
+    EXPECT_EQ(labels.front()->WorldRect().y, sprites[0]->WorldRect().y);
+}
+
+TEST_F(RichTextTest, ReflowsWithItsWidthAndReusesItsWidgets) {
+    const auto rich = Rich(90, "aa bb cc dd");
+    const int children = rich->sceneObject()->ChildCount();
+    rich->Require<Widget>()->SetWidth(500);
+    RunFrames();
+    EXPECT_THAT(Texts(rich), ElementsAre("aa bb cc dd"));
+    rich->SetText("x\ny");
+    EXPECT_EQ(rich->sceneObject()->ChildCount(), children);
+
+    DestroyImmediately(Parts<Label>(rich).front()->sceneObject());
+    rich->SetSpacing({0, 10});
+    EXPECT_EQ(rich->currentHeight(), 36 + 10 + 36);
+    EXPECT_THAT(Texts(Instantiate(rich->sceneObject())->Require<ZQImageLabel>()), testing::UnorderedElementsAre("x", "y"));
+}
+
+TEST_F(RichTextTest, TMPLOOK) {
+    const auto rich = Rich(900, "[center][color5][b]Level complete[/b][-]\nYou won [img]<0.4>Common/coin[/img] 200 and [ol]<c01820>three stars[/ol] [img]<0.4>Common/星星亮[/img], [i]italic[/i], [u]underlined text[/u], [s]struck[/s], H[sub]2[/sub]O, x[sup]2[/sup] and [color2]a long green stretch that goes on over the end of the row[-]. 图文混排，日本語のテキスト、Русский текст.\n[right][80]faint on the right[img]<0.5>Common/8[/img]");
+    rich->transform()->SetLocalPosition({-900, 500, 0});
+    rich->transform()->SetLocalScale(Vec3(2));
+    Rendering::Get().BuildFrame();
+    Rendering::Get().SaveScreenshot("/tmp/sc/rich.png");
+}
+
+} // namespace
+} // namespace Game
