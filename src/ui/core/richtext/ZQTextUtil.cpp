@@ -40,7 +40,7 @@ void Apply(const Mark& mark, std::vector<LabelSymbolInfo>& open) {
 bool DropTrailingSpace(std::string& text) {
     for (const std::string_view space : {" ", "\u2009", "\u200A", "\u200B"}) {
         if (text.size() > space.size() && text.ends_with(space)) {
-            text.resize(text.size() - space.size());
+            text.erase(text.size() - space.size());
             return true;
         }
     }
