@@ -1,4 +1,3 @@
-#include "engine/render/Rendering.h"
 #include "support/InterfaceTest.h"
 #include "ui/core/richtext/ZQImageLabel.h"
 #include "ui/core/richtext/ZQTextUtil.h"
@@ -129,14 +128,6 @@ TEST_F(RichTextTest, ReflowsWithItsWidthAndReusesItsWidgets) {
     rich->SetSpacing({0, 10});
     EXPECT_EQ(rich->currentHeight(), 36 + 10 + 36);
     EXPECT_THAT(Texts(Instantiate(rich->sceneObject())->Require<ZQImageLabel>()), testing::UnorderedElementsAre("x", "y"));
-}
-
-TEST_F(RichTextTest, TMPLOOK) {
-    const auto rich = Rich(900, "[center][color5][b]Level complete[/b][-]\nYou won [img]<0.4>Common/coin[/img] 200 and [ol]<c01820>three stars[/ol] [img]<0.4>Common/星星亮[/img], [i]italic[/i], [u]underlined text[/u], [s]struck[/s], H[sub]2[/sub]O, x[sup]2[/sup] and [color2]a long green stretch that goes on over the end of the row[-]. 图文混排，日本語のテキスト、Русский текст.\n[right][80]faint on the right[img]<0.5>Common/8[/img]");
-    rich->transform()->SetLocalPosition({-900, 500, 0});
-    rich->transform()->SetLocalScale(Vec3(2));
-    Rendering::Get().BuildFrame();
-    Rendering::Get().SaveScreenshot("/tmp/sc/rich.png");
 }
 
 } // namespace

@@ -76,6 +76,7 @@ void LanguageWindow::FillItemsData(const WordInfo::Languages& languages) {
     for (std::size_t row = 0; row < languages.size(); ++row) {
         const auto& [id, name] = languages[row];
         m_ItemList[row]->id = id;
+        m_ItemList[row]->sceneObject()->SetName(fmt::format("language_{}", id));
         m_ItemList[row]->SetInfo(std::to_string(id), name, row + 1 < languages.size());
     }
     ShowSelectedLanguage();
