@@ -61,6 +61,7 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
 GameWindow::GameWindow(const Options& options)
     : m_Surface(WindowFor(options)), m_Application(WorldFor(options, m_Surface)) {
     SetIcon(m_Surface.Window(), ReadPng(Assets::Locate("Textures/Icon.png")));
+    m_Surface.Preload(Texture::LoadAll());
 }
 
 void GameWindow::Run() {

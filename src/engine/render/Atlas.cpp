@@ -1,7 +1,6 @@
 #include "engine/render/Atlas.h"
 
-#include <fstream>
-#include <set>
+#include <algorithm>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -12,39 +11,28 @@
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view kExtension = ".atlas";
 
 struct LoadedAtlases {
-    std::map<fs::path, Atlas> byFile;
+    std::map<std::string, Atlas, std::less<>> byPath;
     std::vector<const Atlas*> shared; ///< Those that are searched for a bare sprite name, in name order.
-
-    const Atlas& Load(const fs::path& file) { return byFile.try_emplace(file, file).first->second; }
-
-    void LoadShared() {
-        std::error_code missingFolder;
-        const std::set<fs::path> files(fs::directory_iterator(Assets::Locate("UI/Atlas"), missingFolder), {});
-        for (const fs::path& file : files) {
-            if (file.extension() == kExtension) {
-                shared.push_back(&Load(file));
-            }
-        }
-    }
 };
 
 } // namespace
 
 const Atlas* Atlas::Load(std::string_view path) {
-    const fs::path file = Assets::Locate(std::string(path).append(kExtension));
-    std::error_code unusablePath;
-    return fs::exists(file, unusablePath) ? &PerRun<LoadedAtlases>().Load(file) : nullptr;
+    auto& loaded = PerRun<LoadedAtlases>().byPath;
+    if (const auto known = loaded.find(path); known != loaded.end()) {
+        return &known->second;
+    }
+    const std::optional<std::string> description = Assets::Read(std::string(path).append(kExtension));
+    return description ? &loaded.try_emplace(std::string(path), path, *description).first->second : nullptr;
 }
 
 const AtlasSprite* Atlas::FindSprite(std::string_view name) {
     auto& atlases = PerRun<LoadedAtlases>();
     if (atlases.shared.empty()) {
-        atlases.LoadShared();
+        std::ranges::transform(Assets::List("UI/Atlas", kExtension), std::back_inserter(atlases.shared), Load);
     }
     for (const Atlas* atlas : atlases.shared) {
         if (const AtlasSprite* sprite = atlas->Find(name)) {
@@ -54,15 +42,14 @@ const AtlasSprite* Atlas::FindSprite(std::string_view name) {
     return nullptr;
 }
 
-Atlas::Atlas(const fs::path& file) {
-    std::ifstream lines(file);
+Atlas::Atlas(std::string_view path, const std::string& description) {
+    std::istringstream lines(description);
     std::string word;
     float scale = 0;
     if (!(lines >> word >> scale >> std::ws) || word != "scale" || scale <= 0) {
-        throw std::runtime_error(fmt::format("{}:1: expected the atlas's scale", file.string()));
+        throw AssetError(fmt::format("{}.atlas:1: expected the atlas's scale", path));
     }
-    const fs::path picture = fs::path(file).replace_extension(".png");
-    const auto texture = std::make_shared<Texture>(picture, ReadPngSize(picture));
+    const TexturePtr texture = Texture::Load(path);
     const Vec2 textureSize = texture->Size();
 
     int lineNumber = 2;
@@ -75,7 +62,7 @@ Atlas::Atlas(const fs::path& file) {
         fields >> corner.x >> corner.y >> size.x >> size.y >> edge.left >> edge.top >> edge.right >>
             edge.bottom;
         if (!std::getline(fields >> std::ws, name) || size.x <= 0 || size.y <= 0) {
-            throw std::runtime_error(fmt::format("{}:{}: expected a sprite", file.string(), lineNumber));
+            throw AssetError(fmt::format("{}.atlas:{}: expected a sprite", path, lineNumber));
         }
         m_Sprites[name] = {texture,
                            corner / textureSize,

@@ -41,8 +41,8 @@ public:
     /// The sprite of that name in whichever atlas under "UI/Atlas/" has it, or null.
     static const AtlasSprite* FindSprite(std::string_view name);
 
-    /// Reads the description `file`; the picture lies beside it. Throws with the file and line.
-    explicit Atlas(const std::filesystem::path& file);
+    /// Throws `AssetError` for a damaged description.
+    Atlas(std::string_view path, const std::string& description);
 
     const AtlasSprite* Find(std::string_view name) const;
 

@@ -110,6 +110,10 @@ float Surface::PixelDensity() const {
     return static_cast<float>(Size().x) / static_cast<float>(std::max(width, 1));
 }
 
+void Surface::Preload(const std::vector<TexturePtr>& textures) {
+    m_Device->Textures().Preload(textures);
+}
+
 void Surface::Present(const DrawList& list) {
     m_Device->Draw(list, Size());
     SDL_GL_SwapWindow(m_Window);

@@ -25,6 +25,14 @@ TexturePtr Texture::Load(std::string_view path) {
     return loaded.emplace(path, std::make_shared<Texture>(file, ReadPngSize(file))).first->second;
 }
 
+std::vector<TexturePtr> Texture::LoadAll() {
+    std::vector<TexturePtr> all;
+    for (const char* folder : {"UI", "Textures"}) {
+        std::ranges::transform(Assets::List(folder, ".png"), std::back_inserter(all), Load);
+    }
+    return all;
+}
+
 Texture::Texture(std::filesystem::path file, glm::ivec2 size) : m_File(std::move(file)), m_Size(size) {}
 
 Texture::Texture(Image pixels) : m_Size(pixels.width, pixels.height), m_Pixels(std::move(pixels)) {}

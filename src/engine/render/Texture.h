@@ -18,6 +18,9 @@ public:
     /// The baked picture at a resource path such as "Textures/table". Throws when there is none.
     static TexturePtr Load(std::string_view path);
 
+    /// Every baked picture, atlases included.
+    static std::vector<TexturePtr> LoadAll();
+
     Texture(std::filesystem::path file, glm::ivec2 size);
 
     /// A texture that is painted at run time; its colours are already multiplied by their alpha.
@@ -28,8 +31,6 @@ public:
     /// The share of its width and height that shows when it is scaled, in its own shape, to cover `area`.
     Vec2 ShareCovering(Vec2 area) const;
 
-    /// Both are read when the texture is first drawn.
-    bool repeat = false;
     bool mipmaps = false; ///< For a small picture that is drawn much smaller still; slow on large ones.
 
     /// The pixels of a painted texture, for changing `rows` rows from row `top` on.

@@ -69,7 +69,7 @@ GlDevice::GlDevice() {
 }
 
 void GlDevice::Draw(const DrawList& list, glm::ivec2 size) {
-    m_Textures.ReleaseUnused();
+    m_Textures.BeginFrame();
     glViewport(0, 0, size.x, size.y);
     glClearColor(list.background.r, list.background.g, list.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -16,6 +16,8 @@ public:
     /// Draws into memory instead of the window; `size` need not be the window's.
     Image Capture(const DrawList& list, glm::ivec2 size);
 
+    GlTextures& Textures() { return m_Textures; }
+
 private:
     void Submit(const DrawCall& call);
     void SetValues(GlProgram& program, const Material& material);

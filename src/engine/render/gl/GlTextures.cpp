@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlTextures.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -37,18 +38,25 @@ GlTextures::GlTextures() : m_White(std::make_shared<Texture>(WhitePixel())) {}
 void GlTextures::Bind(const TexturePtr& texture, int unit) {
     const TexturePtr& wanted = texture ? texture : m_White;
     glActiveTexture(GL_TEXTURE0 + unit);
-    const auto copy =
-        std::ranges::find(m_Copies, wanted, [](const Copy& each) { return each.texture.lock(); });
-    if (copy == m_Copies.end()) {
-        m_Copies.push_back({wanted, Upload(*wanted)});
+    Copy* copy = Find(wanted);
+    if (copy == nullptr) {
+        copy = &Upload(wanted);
     } else {
         glBindTexture(GL_TEXTURE_2D, copy->name);
         UploadChanges(*wanted);
     }
     wanted->m_ChangedTop = wanted->m_ChangedBottom = 0;
+    if (wanted->mipmaps && !std::exchange(copy->hasMipmaps, true)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
 }
 
-void GlTextures::ReleaseUnused() {
+void GlTextures::Preload(const std::vector<TexturePtr>& textures) {
+    m_Waiting.insert(m_Waiting.end(), textures.begin(), textures.end());
+}
+
+void GlTextures::BeginFrame() {
     std::erase_if(m_Copies, [](const Copy& copy) {
         const bool unused = copy.texture.expired();
         if (unused) {
@@ -56,27 +64,45 @@ void GlTextures::ReleaseUnused() {
         }
         return unused;
     });
+    ContinuePreloading();
 }
 
-GLuint GlTextures::Upload(Texture& texture) {
+void GlTextures::ContinuePreloading() {
+    if (m_Decoding.valid()) {
+        if (m_Decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return;
+        }
+        Upload(m_Waiting.front());
+    }
+    while (!m_Waiting.empty() && Find(m_Waiting.front()) != nullptr) {
+        m_Waiting.pop_front();
+    }
+    if (!m_Waiting.empty()) {
+        m_Decoding = std::async(std::launch::async, Decode, m_Waiting.front()->m_File);
+    }
+}
+
+GlTextures::Copy* GlTextures::Find(const TexturePtr& texture) {
+    const auto copy = std::ranges::find(m_Copies, texture, [](const Copy& each) { return each.texture.lock(); });
+    return copy != m_Copies.end() ? &*copy : nullptr;
+}
+
+GlTextures::Copy& GlTextures::Upload(const TexturePtr& texture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    if (texture.m_File.empty()) {
-        Send(texture.m_Pixels);
+    if (m_Decoding.valid() && texture == m_Waiting.front()) {
+        Send(m_Decoding.get());
+    } else if (texture->m_File.empty()) {
+        Send(texture->m_Pixels);
     } else {
-        Send(Decode(texture.m_File));
+        Send(Decode(texture->m_File));
     }
-    if (texture.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    return name;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return m_Copies.emplace_back(texture, name);
 }
 
 void GlTextures::UploadChanges(Texture& texture) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <future>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -16,20 +18,27 @@ public:
     /// Binds the texture to a unit, uploading whatever the device lacks of it. Null binds plain white.
     void Bind(const TexturePtr& texture, int unit);
 
-    /// Frees the copies of textures that no longer exist.
-    void ReleaseUnused();
+    void Preload(const std::vector<TexturePtr>& textures);
+
+    /// Frees the copies of textures that no longer exist, and takes the preloading one step on.
+    void BeginFrame();
 
 private:
     struct Copy {
         std::weak_ptr<Texture> texture;
         GLuint name = 0;
+        bool hasMipmaps = false;
     };
 
-    static GLuint Upload(Texture& texture);
+    Copy* Find(const TexturePtr& texture);
+    Copy& Upload(const TexturePtr& texture);
     static void UploadChanges(Texture& texture);
+    void ContinuePreloading();
 
     TexturePtr m_White;
     std::vector<Copy> m_Copies;
+    std::deque<TexturePtr> m_Waiting;
+    std::future<Image> m_Decoding; ///< The first of those that are waiting.
 };
 
 } // namespace engine
