@@ -15,9 +15,9 @@ namespace {
 constexpr glm::ivec2 kSmallestWindow{480, 320};
 constexpr std::string_view kOffscreenDriver = "offscreen";
 
-bool StartVideo() {
-    // Signals are the application's business.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+/// With `takeSignals` SIGINT and SIGTERM arrive as a quit event; otherwise they keep their usual effect.
+bool StartVideo(bool takeSignals) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, takeSignals ? "0" : "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -31,7 +31,7 @@ bool HasDisplay() {
 
 Surface::Surface(const WindowOptions& options) {
     constexpr const char* kNoDisplay = "There is no display to open a window on (is DISPLAY set?)";
-    if (!StartVideo()) {
+    if (!StartVideo(true)) {
         throw std::runtime_error(kNoDisplay);
     }
     if (!HasDisplay()) {
@@ -46,7 +46,7 @@ Surface::Surface(const WindowOptions& options) {
 
 Surface::Surface(glm::ivec2 hiddenSize) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
-    const bool started = StartVideo();
+    const bool started = StartVideo(false);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) {
         throw std::runtime_error(fmt::format("Drawing cannot be started: {}", SDL_GetError()));
