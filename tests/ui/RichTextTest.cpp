@@ -13,7 +13,9 @@ protected:
     /// Its rows of text are 36 high.
     Ref<ZQImageLabel> Rich(int width, std::string_view text) {
         const auto rich = Show(fmt::format(R"(<Object><Widget size="{} 10"/><ZQImageLabel label="source"/>
-            <Object name="source"><Label fontSize="30"/></Object></Object>)", width))->Require<ZQImageLabel>();
+            <Object name="source"><Label fontSize="30"/></Object></Object>)",
+                                           width))
+                              ->Require<ZQImageLabel>();
         rich->SetText(text);
         return rich;
     }
@@ -127,7 +129,8 @@ TEST_F(RichTextTest, ReflowsWithItsWidthAndReusesItsWidgets) {
     DestroyImmediately(Parts<Label>(rich).front()->sceneObject());
     rich->SetSpacing({0, 10});
     EXPECT_EQ(rich->currentHeight(), 36 + 10 + 36);
-    EXPECT_THAT(Texts(Instantiate(rich->sceneObject())->Require<ZQImageLabel>()), testing::UnorderedElementsAre("x", "y"));
+    EXPECT_THAT(Texts(Instantiate(rich->sceneObject())->Require<ZQImageLabel>()),
+                testing::UnorderedElementsAre("x", "y"));
 }
 
 } // namespace

@@ -119,7 +119,9 @@ void MeasureSteadyFrames(benchmark::State& state, Frame frame) {
         drawCalls = frame().Calls().size();
         allocations += bench::Allocations() - before;
     }
-    const auto perFrame = [](auto count) { return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations); };
+    const auto perFrame = [](auto count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
     state.counters["allocations"] = perFrame(allocations);
     state.counters["widgets rebuilt"] = perFrame(UIRoot::Current()->GeometryBuilds() - builds);
     state.counters["draw calls"] = static_cast<double>(drawCalls);
@@ -159,9 +161,18 @@ void DrawnFrame(benchmark::State& state, const char* commands) {
         session.DrawnFrame();
     }
 }
-BENCHMARK_CAPTURE(DrawnFrame, match, "match 2; aim 90; shoot 1")->UseRealTime()->Iterations(kFramesOfABreak)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawnFrame, lobby, "wait 1")->UseRealTime()->Iterations(kFramesOfABreak)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawnFrame, popup, "wait 1; tap btn_setting; wait 1")->UseRealTime()->Iterations(kFramesOfABreak)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrame, match, "match 2; aim 90; shoot 1")
+    ->UseRealTime()
+    ->Iterations(kFramesOfABreak)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrame, lobby, "wait 1")
+    ->UseRealTime()
+    ->Iterations(kFramesOfABreak)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrame, popup, "wait 1; tap btn_setting; wait 1")
+    ->UseRealTime()
+    ->Iterations(kFramesOfABreak)
+    ->Unit(benchmark::kMillisecond);
 
 /// From the request until the new scene has been drawn with its windows; into a match and out by turns.
 void SceneChange(benchmark::State& state) {

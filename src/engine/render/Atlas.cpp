@@ -32,7 +32,8 @@ const Atlas* Atlas::Load(std::string_view path) {
 const AtlasSprite* Atlas::FindSprite(std::string_view name) {
     auto& atlases = PerRun<LoadedAtlases>();
     if (atlases.shared.empty()) {
-        std::ranges::transform(Assets::List("UI/Atlas", kExtension), std::back_inserter(atlases.shared), Load);
+        std::ranges::transform(Assets::List("UI/Atlas", kExtension), std::back_inserter(atlases.shared),
+                               Load);
     }
     for (const Atlas* atlas : atlases.shared) {
         if (const AtlasSprite* sprite = atlas->Find(name)) {

@@ -30,7 +30,8 @@ protected:
             CheckObject(*seen.object);
         }
         if (const char* folder = std::getenv("BILLIARDS_SHOTS")) {
-            Rendering::Get().SaveScreenshot(fmt::format("{}/{}_{}.png", folder, testing::PrintToString(GetParam()), screen));
+            Rendering::Get().SaveScreenshot(
+                fmt::format("{}/{}_{}.png", folder, testing::PrintToString(GetParam()), screen));
         }
     }
 
@@ -42,7 +43,8 @@ protected:
             EXPECT_GE(std::min(reachable.x, reachable.y), kSmallestTarget) << object.Path();
         }
         if (const auto label = object.FindComponent<Label>()) {
-            EXPECT_GE(label->Layout().Settings().fontSize, kSmallestText) << object.Path() << ": " << label->Text();
+            EXPECT_GE(label->Layout().Settings().fontSize, kSmallestText)
+                << object.Path() << ": " << label->Text();
         }
     }
 };
@@ -77,8 +79,9 @@ TEST_P(MenuLayoutTest, TargetsAreLargeAndTextStaysReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MenuLayoutTest,
-                         testing::Values(Viewer{10, {1920, 1080}}, Viewer{6, {1440, 1080}}, Viewer{15, {2340, 1080}},
-                                         Viewer{30, {1440, 1080}}, Viewer{14, {1920, 1080}}, Viewer{22, {2340, 1080}},
+                         testing::Values(Viewer{10, {1920, 1080}}, Viewer{6, {1440, 1080}},
+                                         Viewer{15, {2340, 1080}}, Viewer{30, {1440, 1080}},
+                                         Viewer{14, {1920, 1080}}, Viewer{22, {2340, 1080}},
                                          Viewer{28, {1280, 720}}, Viewer{34, {2560, 1440}}),
                          testing::PrintToStringParamName());
 

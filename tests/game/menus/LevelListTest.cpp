@@ -36,8 +36,9 @@ TEST_F(LevelListTest, FromTheLobbyThroughTheBriefingIntoALevelAndBack) {
     EXPECT_EQ(TextOf("stars/Label"), "6/24");
     Do("tap level_10003; until LevelDetailWindow");
     EXPECT_EQ(TextOf("label_title"), "Level 3");
-    const auto targets = std::ranges::count_if(DataInfoManager::Instance()->GetLevelData(10003, false)->balls,
-                                               [](const BallInfo& ball) { return ball.ballId >= 1 && ball.ballId <= 8; });
+    const auto targets =
+        std::ranges::count_if(DataInfoManager::Instance()->GetLevelData(10003, false)->balls,
+                              [](const BallInfo& ball) { return ball.ballId >= 1 && ball.ballId <= 8; });
     EXPECT_EQ(TextOf("label_target"), fmt::format("Pocket {} balls", targets));
     EXPECT_EQ(Seen("PF_Ball(Clone)")["sprite"], "8");
 
@@ -114,7 +115,8 @@ TEST_F(LevelListTest, AnUnfinishedLevelIsContinuedForFreeAfterARestart) {
     const int energy = Energy();
 
     Start();
-    Do("wait 0.7; tap btn_Arcade; until GenericMessageBoxWindow; tap btn_ok; until GamePlaySingleWindow; wait 1");
+    Do("wait 0.7; tap btn_Arcade; until GenericMessageBoxWindow; tap btn_ok; until GamePlaySingleWindow; "
+       "wait 1");
     const Json found = State()["table"];
     for (const char* item : {"level", "round", "misses", "score"}) {
         EXPECT_EQ(found[item], left[item]) << item;

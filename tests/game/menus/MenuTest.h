@@ -13,7 +13,8 @@ protected:
         constexpr int kScoreForAllStars = 1'000'000;
         Start();
         for (int id = Game::kFirstLevelId; id < Game::kFirstLevelId + count; ++id) {
-            Game::DataMgr::Instance()->SetGameLevelInfo(Game::DataInfoManager::Instance()->GetLevelData(id, true));
+            Game::DataMgr::Instance()->SetGameLevelInfo(
+                Game::DataInfoManager::Instance()->GetLevelData(id, true));
             Game::LevelEndInfo result;
             result.isWin = true;
             result.Score = kScoreForAllStars;
@@ -38,7 +39,9 @@ protected:
     }
 
     bool IsVisible(std::string_view name) { return !Seen(name).IsNull(); }
-    std::string TextOf(std::string_view name) { return Seen(name)["text"].Get<std::string>().value_or("(hidden)"); }
+    std::string TextOf(std::string_view name) {
+        return Seen(name)["text"].Get<std::string>().value_or("(hidden)");
+    }
     static int Coins() { return Game::Player().PlayerHealth(); }
     static int Energy() { return Game::Player().PlayerEnergy(); }
 };

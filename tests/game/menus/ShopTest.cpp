@@ -6,7 +6,8 @@ namespace {
 class ShopTest : public MenuTest {
 protected:
     void WatchVideo() {
-        Do("tap btn_freecoins; until FreeCoinWindow; tap btn_video; until GetCoinWindow; tap btn_ok; wait 0.5");
+        Do("tap btn_freecoins; until FreeCoinWindow; tap btn_video; until GetCoinWindow; tap btn_ok; wait "
+           "0.5");
     }
 };
 
@@ -40,7 +41,8 @@ TEST_F(ShopTest, EnergyIsBoughtWithTheLastCoinsOrWithMoney) {
     Player().SetPlayerEnergy(0);
     Player().SetPlayerHealth(Player().PlayerPlayerGrl());
     OpenLevelList();
-    Do("tap btn_add_energy; until BuyEnergyWindow; tap btn_buy_CostCoin; until GetCoinWindow; tap btn_ok; wait 0.5");
+    Do("tap btn_add_energy; until BuyEnergyWindow; tap btn_buy_CostCoin; until GetCoinWindow; tap btn_ok; "
+       "wait 0.5");
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Energy(), Player().PlayerJbgmtl());
     EXPECT_FALSE(IsShown("BuyEnergyWindow"));

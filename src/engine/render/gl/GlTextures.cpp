@@ -83,7 +83,8 @@ void GlTextures::ContinuePreloading() {
 }
 
 GlTextures::Copy* GlTextures::Find(const TexturePtr& texture) {
-    const auto copy = std::ranges::find(m_Copies, texture, [](const Copy& each) { return each.texture.lock(); });
+    const auto copy =
+        std::ranges::find(m_Copies, texture, [](const Copy& each) { return each.texture.lock(); });
     return copy != m_Copies.end() ? &*copy : nullptr;
 }
 

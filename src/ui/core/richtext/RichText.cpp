@@ -33,7 +33,8 @@ void ReplaceNumberedColors(std::string& text) {
 }
 
 /// Removes a leading "<parameter>".
-std::optional<std::string> TakeParameter(std::string_view& content, std::string_view open, std::string_view close) {
+std::optional<std::string> TakeParameter(std::string_view& content, std::string_view open,
+                                         std::string_view close) {
     const std::size_t end = content.starts_with(open) ? content.find(close) : kNowhere;
     if (end == kNowhere) {
         return std::nullopt;
@@ -55,7 +56,8 @@ void AddText(std::vector<ContentlInfo>& runs, std::string_view text, std::option
 }
 
 void ParseText(std::vector<ContentlInfo>& runs, std::string_view text) {
-    for (std::size_t start = text.find(text_outline_start); start != kNowhere; start = text.find(text_outline_start)) {
+    for (std::size_t start = text.find(text_outline_start); start != kNowhere;
+         start = text.find(text_outline_start)) {
         AddText(runs, text.substr(0, start), std::nullopt);
         text.remove_prefix(start + text_outline_start.size());
         std::string_view outlined = text.substr(0, text.find(text_outline_end));
@@ -96,8 +98,8 @@ void AddPieces(std::vector<std::string>& pieces, const ContentlInfo& run) {
         pieces.push_back(*piece);
     }
     if (run.param && pieces.size() > first) {
-        pieces[first].insert(0, fmt::format("{}{}{}{}", text_outline_start, text_outline_param_start, *run.param,
-                                            text_outline_param_end));
+        pieces[first].insert(0, fmt::format("{}{}{}{}", text_outline_start, text_outline_param_start,
+                                            *run.param, text_outline_param_end));
         pieces.back() += text_outline_end;
     }
 }

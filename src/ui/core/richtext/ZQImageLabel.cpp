@@ -58,7 +58,8 @@ void ZQImageLabel::Describe(Fields& fields) {
     fields("text", m_SrcText);
     fields("label", m_Labels.source);
     fields("sprite", m_Sprites.source);
-    fields.Choice("layoutStyle", m_LayoutStyle, {{"TextOnTop", LayoutStyle::TextOnTop}, {"TextOnBottom", LayoutStyle::TextOnBottom}});
+    fields.Choice("layoutStyle", m_LayoutStyle,
+                  {{"TextOnTop", LayoutStyle::TextOnTop}, {"TextOnBottom", LayoutStyle::TextOnBottom}});
     fields("spacingX", m_Spacing.spacingX);
     fields("spacingY", m_Spacing.spacingY);
     fields("idleLabels", m_Labels.idle);

@@ -20,7 +20,9 @@ public:
         bool operator==(const SpacingInfo&) const = default;
     };
 
-    static std::vector<std::string> SplitRichText(std::string srcText) { return RichText::Split(std::move(srcText)); }
+    static std::vector<std::string> SplitRichText(std::string srcText) {
+        return RichText::Split(std::move(srcText));
+    }
 
     const std::string& text() const { return m_SrcText; }
     void SetText(std::string_view text);

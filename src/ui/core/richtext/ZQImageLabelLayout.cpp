@@ -40,8 +40,8 @@ void ZQImageLabel::ShowContent(const std::vector<RichText::ContentlInfo>& runs) 
     }
 }
 
-void ZQImageLabel::CreateTextLabel(std::string text, const std::optional<std::string>& outline, bool startNewRow,
-                                   LayoutInfoCache& cache) {
+void ZQImageLabel::CreateTextLabel(std::string text, const std::optional<std::string>& outline,
+                                   bool startNewRow, LayoutInfoCache& cache) {
     std::erase(text, kSoftBreak);
     bool checkAlign = startNewRow;
     do {
@@ -125,8 +125,8 @@ bool ZQImageLabel::CreateImage(const RichText::ContentlInfo& run, LayoutInfoCach
     }
     const Atlas* atlas = ResourceManager::GetUIAtlas(names[0]);
     if (atlas == nullptr) {
-        Log::Warning("图文混排：未找到图集!, atlasName = {}, spriteName = {}, gameObject = {}", names[0], names[1],
-                     sceneObject()->Name());
+        Log::Warning("图文混排：未找到图集!, atlasName = {}, spriteName = {}, gameObject = {}", names[0],
+                     names[1], sceneObject()->Name());
         return false;
     }
     const Ref<Sprite> sprite = m_Sprites.Take(sceneObject());
@@ -134,8 +134,8 @@ bool ZQImageLabel::CreateImage(const RichText::ContentlInfo& run, LayoutInfoCach
     sprite->SetPivot(Pivot::kTopLeft);
     SizeImage(*sprite, run.param);
     if (!sprite->HasPicture()) {
-        Log::Warning("图文混排：图集中未找到精灵!, atlasName = {}, spriteName = {}, gameObject = {}", names[0], names[1],
-                     sceneObject()->Name());
+        Log::Warning("图文混排：图集中未找到精灵!, atlasName = {}, spriteName = {}, gameObject = {}",
+                     names[0], names[1], sceneObject()->Name());
     }
 
     const bool newRow = std::exchange(cache.isNewRow, false) || m_Widget->Width() < m_Pen.x + sprite->Width();
@@ -198,7 +198,8 @@ float ZQImageLabel::RowStart(const RowInfo& row) const {
 void ZQImageLabel::ApplyFinalHeight() {
     if (!m_Rows.empty()) {
         const RowInfo& last = m_Rows.back();
-        m_Widget->SetHeight(std::ceil(std::abs(last.origin.y)) + last.height - static_cast<float>(m_Spacing.spacingY));
+        m_Widget->SetHeight(std::ceil(std::abs(last.origin.y)) + last.height -
+                            static_cast<float>(m_Spacing.spacingY));
     }
 }
 

@@ -30,7 +30,8 @@ void Apply(const Mark& mark, std::vector<LabelSymbolInfo>& open) {
         open.push_back({style->type, mark.kind == Mark::Kind::Color ? mark.color : kBlack});
         return;
     }
-    const int last = LastIndexOfByComparison(open, [&](const LabelSymbolInfo& each) { return each.symbolType == style->type; });
+    const int last = LastIndexOfByComparison(
+        open, [&](const LabelSymbolInfo& each) { return each.symbolType == style->type; });
     if (last >= 0) {
         open.erase(open.begin() + last);
     }
@@ -65,7 +66,8 @@ std::string AddSymbolsStarting(std::string text, std::span<const LabelSymbolInfo
     for (const LabelSymbolInfo& symbol : symbols) {
         if (symbol.symbolType == LabelSymbolType::color) {
             text.insert(0, fmt::format("[{}]", ToHexColor(symbol.color)));
-        } else if (const auto* style = std::ranges::find(kStyles, symbol.symbolType, &Style::type); style != kStyles.end()) {
+        } else if (const auto* style = std::ranges::find(kStyles, symbol.symbolType, &Style::type);
+                   style != kStyles.end()) {
             text.insert(0, style->opening);
         }
     }
@@ -85,14 +87,16 @@ std::optional<std::string> GetNextCharacter(std::string_view totalText, int curr
         return std::nullopt;
     }
     utf8::Next(totalText, end);
-    if (const std::optional<Mark> last = ParseMark(totalText, end); last && end + last->length == totalText.size()) {
+    if (const std::optional<Mark> last = ParseMark(totalText, end);
+        last && end + last->length == totalText.size()) {
         end = totalText.size();
     }
     return std::string(totalText.substr(start, end - start));
 }
 
 bool TryParseSymbolToColor(std::string_view str, Color& color) {
-    const std::optional<Color> parsed = str.size() > 2 ? ParseHexColor(str.substr(1, str.size() - 2)) : std::nullopt;
+    const std::optional<Color> parsed =
+        str.size() > 2 ? ParseHexColor(str.substr(1, str.size() - 2)) : std::nullopt;
     color = parsed.value_or(kBlack);
     return parsed.has_value();
 }

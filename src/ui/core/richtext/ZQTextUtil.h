@@ -22,7 +22,8 @@ namespace ZQTextUtil {
 /// limit cuts the text short, not its height. True if no word was cut and nothing was left out.
 bool WrapText(const Ref<Label>& label, std::string_view text, std::string& final, char insertReturnSymbol);
 
-/// The wrap itself. With `keepCharCount` a break adds nothing: it turns the space it falls on into a line feed.
+/// The wrap itself. With `keepCharCount` a break adds nothing: it turns the space it falls on into a line
+/// feed.
 bool LabelWrapText(const TextSettings& settings, char insertReturnSymbol, std::string_view text,
                    std::string& finalText, bool keepCharCount = false);
 
@@ -48,7 +49,8 @@ void ReplaceSpaceWithNewline(std::string& builder);
 
 /// -1 when no item passes, or there is no test.
 template <class T>
-int LastIndexOfByComparison(const std::vector<T>& list, const std::function<bool(const std::type_identity_t<T>&)>& test) {
+int LastIndexOfByComparison(const std::vector<T>& list,
+                            const std::function<bool(const std::type_identity_t<T>&)>& test) {
     int index = test ? static_cast<int>(list.size()) - 1 : -1;
     while (index >= 0 && !test(list[index])) {
         --index;

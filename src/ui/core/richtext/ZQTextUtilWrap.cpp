@@ -22,7 +22,9 @@ public:
     }
 
 private:
-    bool OnLastLine() const { return m_Line == (m_Settings.maxLines > 0 ? m_Settings.maxLines : kNoLineLimit); }
+    bool OnLastLine() const {
+        return m_Line == (m_Settings.maxLines > 0 ? m_Settings.maxLines : kNoLineLimit);
+    }
 
     /// Takes one mark or character; false when there is no line left for it.
     bool Step() {
@@ -91,7 +93,8 @@ private:
     float Advance(char32_t code) const {
         Fonts& fonts = Fonts::Get();
         return code < U' ' ? 0
-                           : (fonts.Kerning(m_Settings.face, m_Previous, code) + fonts.Advance(m_Settings.face, code)) *
+                           : (fonts.Kerning(m_Settings.face, m_Previous, code) +
+                              fonts.Advance(m_Settings.face, code)) *
                                  m_Settings.fontSize;
     }
 
