@@ -160,6 +160,13 @@ TEST_F(ShotTest, ACueBallThatMissesAPlannedContactStillStrikesWhatLiesInItsWay) 
     EXPECT_GT(At(0).z, -4);
 }
 
+TEST_F(ShotTest, TheCueBallDoesNotPassThroughABallThatItsAimCouldNotSee) {
+    Start({{0, 0, 0}, {1, 0.69F, 0}, {2, 9, 0}});
+    Strike({90, 0.3F});
+    table.RunSeconds(0.5);
+    EXPECT_GT(At(1).x, At(0).x + 2);
+}
+
 TEST_F(ShotTest, ARunningShotIsDeafToTheControls) {
     const auto restingPlace = [&](bool meddle) {
         Start({{0, -8, 0}, {1, 6, 0.3F}, {8, 0, 5}});

@@ -153,8 +153,11 @@ void BallController::GuardRestingBalls(const RigidBody& moving) {
     const CueControllerData& data = Data();
     if (sCollider->isTrigger) {
         const Ray course{Position(), Normalized(moving.Velocity())};
-        if (Of(Physics::SphereCast(course, data.ballRadius, kCastReach, data.wallAndBallMask)) !=
-            data.currentHitBallController) {
+        const Ref<BallController> ahead =
+            Of(Physics::SphereCast(course, data.ballRadius, kCastReach, data.wallAndBallMask));
+        // A cast is blind to a ball that it starts inside.
+        if (ahead != data.currentHitBallController ||
+            Physics::CheckSphere(course.origin, data.ballRadius, data.ballMask)) {
             GiveUpPrediction();
         }
         return;
