@@ -3,6 +3,7 @@
 #include "app/QuitSignals.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Input.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/render/Rendering.h"
 #include "framework/AppConst.h"
@@ -62,6 +63,7 @@ GameWindow::GameWindow(const Options& options)
     : m_Surface(WindowFor(options)), m_Application(WorldFor(options, m_Surface)) {
     SetIcon(m_Surface.Window(), ReadPng(Assets::Locate("Textures/Icon.png")));
     m_Surface.Preload(Texture::LoadAll());
+    Scenes::Loaded().Add(this, [this](const std::string& /*name*/) { m_SceneJustLoaded = true; });
 }
 
 void GameWindow::Run() {
@@ -69,7 +71,9 @@ void GameWindow::Run() {
         TakeEvents();
         Screen::Resize(m_Surface.Size());
         Advance();
-        if (!m_Application.IsMinimised()) {
+        // A scene is bare until its first frame has run; the old picture stays up meanwhile.
+        const bool isSceneBare = std::exchange(m_SceneJustLoaded, false);
+        if (!m_Application.IsMinimised() && !isSceneBare) {
             m_Surface.Present(Rendering::Get().BuildFrame());
         }
         WaitForNextFrame();

@@ -12,7 +12,7 @@ struct SDL_WindowEvent;
 namespace app {
 
 /// The game in a window on the desktop: the mouse is a finger, Escape the back key and minimising a pause.
-class GameWindow {
+class GameWindow : public engine::Object {
 public:
     /// Throws, with a message for the player, if the game cannot start.
     explicit GameWindow(const Options& options);
@@ -35,6 +35,7 @@ private:
     Application m_Application;
     Clock::time_point m_LastFrame = Clock::now();
     Clock::time_point m_NextFrame = Clock::now();
+    bool m_SceneJustLoaded = false;
 };
 
 } // namespace app

@@ -3,7 +3,9 @@
 #include "framework/scenes/LobbyScene.h"
 #include "framework/scenes/loading/BaseLoader.h"
 #include "framework/scenes/loading/GameSceneConfig.h"
+#include "menus/lobby/LobbyWindow.h"
 #include "support/GameTest.h"
+#include "ui/core/windows/UIManager.h"
 
 namespace Game {
 namespace {
@@ -79,6 +81,13 @@ TEST_F(SceneLoading, AnUnknownOrEmptySceneNameIsAnErrorAndLoadsNothing) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::EndsWith("don't exist! sceneName = lobby"),
                                                    testing::StartsWith("sceneName can't be Null or Empty")));
     EXPECT_TRUE(IsShown("LobbyWindow"));
+}
+
+TEST_F(SceneLoading, TheOldWindowsGoWithTheirScene) {
+    const Ref<LobbyWindow> lobby = UIManager::Instance()->GetWindow<LobbyWindow>();
+    SceneLoader::LoadScene(SceneType::Lobby);
+    game->RunFrame();
+    EXPECT_FALSE(lobby);
 }
 
 TEST(GameSceneConfig, EachStageHasOneEntry) {

@@ -70,9 +70,10 @@ void AwaitFirstShot(Driver& driver, std::vector<BallInfo> balls) {
         level.balls = std::move(balls);
         DataMgr::Instance()->SetGameLevelInfo(std::move(level));
     }
-    const Ref<CueController> before = Table();
-    driver.RunUntil([&] { return !before && Table() && !Table()->Data().CueRoundStates.empty(); },
-                    kLongestWait, "the first round");
+    // In play a load ends the frame that asks for it; the old scene never runs on with the new game's data.
+    engine::detail::CarryOutSceneLoad();
+    driver.RunUntil([] { return Table() && !Table()->Data().CueRoundStates.empty(); }, kLongestWait,
+                    "the first round");
 }
 
 void RequireTable() {

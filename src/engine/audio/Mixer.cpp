@@ -44,7 +44,10 @@ Mixer::Mixer() {
                Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
     if (!m_IsOpen) {
         Log::Warning("playing without sound: {}", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Quitting what never started would also let go of the window's events.
+        if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         return;
     }
     Mix_AllocateChannels(kChannels);

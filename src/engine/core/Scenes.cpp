@@ -80,6 +80,8 @@ void detail::CarryOutSceneLoad() {
     state.active = name;
     Guarded([&] { state.activeChanged(name); });
     stage.EnterScene(stage.Copy(*scene));
+    // What the new scene clears away as it wakes, the old windows above all, must not run another frame.
+    stage.DestroyDue();
     load->progress = 1;
     load->isDone = true;
     state.loaded(name);
