@@ -33,12 +33,14 @@ TEST_F(ControlsTest, LengthsStretchOnlyAlongTheAxisWithRoomToSpare) {
 
 TEST_F(ControlsTest, TheBubbleGrowsRoundItsTextAndItsArrowTouchesTheTarget) {
     using enum BubbleText::ArrowDir;
-    const auto bubble = Instantiate(SceneObject::Load("UI/Prefabs/Props/BubbleText"), root->sceneObject())->Require<BubbleText>();
+    const auto bubble = Instantiate(SceneObject::Load("UI/Prefabs/Props/BubbleText"), root->sceneObject())
+                            ->Require<BubbleText>();
     bubble->SetText("Hi");
     EXPECT_EQ(bubble->Require<Widget>("bg")->Width(), 378);
 
     const Vec3 target(120, -40, 0);
-    for (const auto& [direction, side] : {std::pair(Down, "down"), {Left, "left"}, {Right, "right"}, {Up, "up"}}) {
+    for (const auto& [direction, side] :
+         {std::pair(Down, "down"), {Left, "left"}, {Right, "right"}, {Up, "up"}}) {
         bubble->SetText("A text that is far too long for one line of the smallest bubble", direction, target);
         const Ref<SceneObject> tip = bubble->Require(fmt::format("bg/{0}/arrow_{0}/pos_point_to", side));
         EXPECT_TRUE(tip->IsActiveInHierarchy());
@@ -86,7 +88,9 @@ TEST_F(ControlsTest, GreyingSparesLabelsAndCanBeUndone) {
 
 TEST(UITextTools, TheLastMarkIsTheOutermost) {
     using UITextTools::TextStyle;
-    EXPECT_EQ(UITextTools::AddSymbols("x", TextStyle::b, nullptr, TextStyle::None, Color{1, 0, 0.5F, 1}, TextStyle::sup), "[sup][FF0080FF][b]x[/b][-][/sup]");
+    EXPECT_EQ(UITextTools::AddSymbols("x", TextStyle::b, nullptr, TextStyle::None, Color{1, 0, 0.5F, 1},
+                                      TextStyle::sup),
+              "[sup][FF0080FF][b]x[/b][-][/sup]");
 }
 
 } // namespace

@@ -25,7 +25,10 @@ protected:
 };
 
 TEST_F(DialogsTest, ABoxHasTheButtonsThatHaveActionsAndDropsASecondBox) {
-    EXPECT_TRUE(MessageBox::Show({.content = "first", .onOkClick = Note("ok"), .onOkClick_later = Note("ok later"), .onCancelClick_later = Note("cancel")}));
+    EXPECT_TRUE(MessageBox::Show({.content = "first",
+                                  .onOkClick = Note("ok"),
+                                  .onOkClick_later = Note("ok later"),
+                                  .onCancelClick_later = Note("cancel")}));
     Do("until GenericMessageBoxWindow; back");
     EXPECT_FALSE(MessageBox::Show({.content = "second", .onOkClick = Note("second")}));
     EXPECT_EQ(TextOf("label_content"), "first");
@@ -37,7 +40,10 @@ TEST_F(DialogsTest, ABoxHasTheButtonsThatHaveActionsAndDropsASecondBox) {
     EXPECT_THAT(calls, ElementsAre("ok", "ok later"));
 
     calls.clear();
-    MessageBox::Show({.title = "title", .onOkClick = Note("ok"), .onCloseClick_later = Note("closed"), .autoCloseWhenClickButton = false});
+    MessageBox::Show({.title = "title",
+                      .onOkClick = Note("ok"),
+                      .onCloseClick_later = Note("closed"),
+                      .autoCloseWhenClickButton = false});
     Do("until GenericMessageBoxWindow; tap btn_ok; tap btn_close; tap btn_ok");
     EXPECT_EQ(XOf("btn_ok"), 0);
     EXPECT_FALSE(IsVisible("btn_cancel"));
@@ -47,7 +53,8 @@ TEST_F(DialogsTest, ABoxHasTheButtonsThatHaveActionsAndDropsASecondBox) {
 
 TEST_F(DialogsTest, ALaterActionMayOpenTheNextBox) {
     for (const bool animated : {true, false}) {
-        MessageBox::Show({.onOkClick_later = [] { MessageBox::ShowNotice("next"); }, .closeAnimate = animated});
+        MessageBox::Show(
+            {.onOkClick_later = [] { MessageBox::ShowNotice("next"); }, .closeAnimate = animated});
         Do("until GenericMessageBoxWindow; tap btn_ok; wait 1");
         EXPECT_EQ(TextOf("label_content"), "next");
         Do("tap btn_ok; wait 0.5");

@@ -14,11 +14,14 @@ constexpr std::string_view kItem = R"(<Object><Widget size="200"/><HitBox/></Obj
 class ScrollWrapContentTest : public InterfaceTest {
 protected:
     /// Three items fit in the view.
-    void Build(int entries, std::string_view movement = "Horizontal", int itemSize = 200, std::string_view item = kItem) {
+    void Build(int entries, std::string_view movement = "Horizontal", int itemSize = 200,
+               std::string_view item = kItem) {
         view = Show(fmt::format(R"(<Object><Panel clip="600"/><ScrollView movement="{}"/>
-            <Object name="list"><ScrollWrapContent itemSize="{}" maxNum="{}"/>{}</Object></Object>)", movement, itemSize, entries, item));
+            <Object name="list"><ScrollWrapContent itemSize="{}" maxNum="{}"/>{}</Object></Object>)",
+                                movement, itemSize, entries, item));
         list = view->Require<ScrollWrapContent>("list");
-        list->onItemShow = {list, [](const Ref<SceneObject>& shown, int index) { shown->SetTag(std::to_string(index)); }};
+        list->onItemShow = {
+            list, [](const Ref<SceneObject>& shown, int index) { shown->SetTag(std::to_string(index)); }};
         list->Reset(false);
     }
 

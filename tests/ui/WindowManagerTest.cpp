@@ -28,7 +28,9 @@ public:
 private:
     void OnInit() override { m_Calls.emplace_back("init"); }
     void OnAddBgMask(const Ref<SceneObject>&) override { m_Calls.emplace_back("mask"); }
-    void OnBeforeShow(const ShowData& data) override { m_Calls.push_back("before " + (data ? data->name : "show")); }
+    void OnBeforeShow(const ShowData& data) override {
+        m_Calls.push_back("before " + (data ? data->name : "show"));
+    }
     void OnShow(const ShowData&) override { m_Calls.emplace_back("show"); }
     void OnAfterShow(const ShowData&) override { m_Calls.emplace_back("shown"); }
     void OnClickCollider(const Ref<SceneObject>& clicked) override { m_Calls.push_back(clicked->Name()); }
@@ -132,7 +134,9 @@ TEST_F(WindowManagerTest, OnlyTheWindowOnTopGetsTouchesAndTheBackKey) {
 TEST_F(WindowManagerTest, AButtonWithAHandlerOfItsOwnIsNotRouted) {
     const Ref<Dialog> dialog = manager->ShowWindow<Dialog>(false);
     int clicks = 0;
-    EventListener::Get(dialog->Require("bg/btn_own"))->onClick.Add(dialog, [&](EventListener::Sender) { ++clicks; });
+    EventListener::Get(dialog->Require("bg/btn_own"))->onClick.Add(dialog, [&](EventListener::Sender) {
+        ++clicks;
+    });
     RunFrames();
     dialog->Take();
     Tap({200, 0});
@@ -156,7 +160,8 @@ TEST_F(WindowManagerTest, SweepsSpareTheWindowsThatAreDeclaredToStay) {
     EXPECT_THAT(manager->GetAllShownWindows(), ElementsAre(survivor));
 
     Calls destroyed;
-    manager->onWindowDestroy.Add(manager, [&](const Ref<BaseWindow>& window) { destroyed.push_back(window->ClassName()); });
+    manager->onWindowDestroy.Add(
+        manager, [&](const Ref<BaseWindow>& window) { destroyed.push_back(window->ClassName()); });
     manager->ShowWindow<Dialog>();
     manager->DestroyAllWindow();
     RunSeconds(kAnimationSeconds);
@@ -167,7 +172,9 @@ TEST_F(WindowManagerTest, SweepsSpareTheWindowsThatAreDeclaredToStay) {
 
 TEST_F(WindowManagerTest, ASubclassDoesNotInheritTheTemplate) {
     EXPECT_FALSE(manager->ShowWindow<DialogWithoutTemplate>());
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("can't get windowPrefabPath"), StartsWith("Loaded window prefab is null!"), HasSubstr("CreateWindow() failed!")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("can't get windowPrefabPath"),
+                                          StartsWith("Loaded window prefab is null!"),
+                                          HasSubstr("CreateWindow() failed!")));
 }
 
 TEST_F(WindowManagerTest, ADelayedActionOutlastsAHideUnlessItDependsOnTheWindowButNeverTheWindow) {

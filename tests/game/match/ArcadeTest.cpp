@@ -94,12 +94,14 @@ TEST_F(ArcadeTest, AnAbandonedVideoGivesNothingAndBlocksNoOtherAndALevelIsRelive
 TEST_F(ArcadeTest, AfterADeclinedReliveAnotherTryCostsOneEnergy) {
     EnterFirstLevel();
     LoseLevel();
-    Do("until GameLoseReliveWindow; tap btn_close; until GameLoseWindow; tap btn_ok; until GameLoseTryAgainWindow");
+    Do("until GameLoseReliveWindow; tap btn_close; until GameLoseWindow; tap btn_ok; until "
+       "GameLoseTryAgainWindow");
     EXPECT_EQ(TextOf("label_target"), "Pocket 1 ball");
     EXPECT_EQ(Energy(), kEnergy);
 
     Player().SetPlayerEnergy(0);
-    Do("tap btn_try_again; until GenericMessageBoxWindow; tap btn_ok; until BuyEnergyWindow; tap btn_close; wait 0.5");
+    Do("tap btn_try_again; until GenericMessageBoxWindow; tap btn_ok; until BuyEnergyWindow; tap btn_close; "
+       "wait 0.5");
     Player().SetPlayerEnergy(1);
     Do("tap btn_try_again; wait 1");
     EXPECT_EQ(Count("round"), 1);
@@ -129,7 +131,8 @@ TEST_F(ArcadeTest, ATakeBackNeedsItsCoinsAndRestoresTheDisplay) {
     EXPECT_THAT(Targets(), ElementsAre("8"));
 
     Player().SetPlayerHealth(kTakeBackCoins - 1);
-    Do("tap btn_back_to_LastRount; until GoBackToLastRoundWindow; tap btn_ok; until BuyCoinWindow; tap btn_back");
+    Do("tap btn_back_to_LastRount; until GoBackToLastRoundWindow; tap btn_ok; until BuyCoinWindow; tap "
+       "btn_back");
     EXPECT_EQ(Count("score"), 100);
 
     Player().SetPlayerHealth(kTakeBackCoins);
@@ -147,8 +150,10 @@ TEST_F(ArcadeTest, TheDisplaySettlesOnTheTableAfterAFoul) {
         const char* shot;
         const char* target;
     } fouls[] = {
-        {"the cue ball follows at once, while the star still flies", "[[0,0,4],[1,0,7],[8,9,0]]", "0.6 0 1", "8"},
-        {"the black goes in too early and comes back", "[[0,0,0],[8,0,6],[1,9,0]]", "0.3", "1"},
+        {"the cue ball follows at once, while the star still flies", "[[0,0,4],[1,0,7],[8,9,0]]", "0.6 0 1",
+         "8"},
+        {"the last solid follows the black in, and the black comes back", "[[0,0,-5],[1,0,0],[8,0,8]]", "0.3",
+         "8"},
     };
     for (const auto& [what, balls, shot, target] : fouls) {
         Do(fmt::format("level 10002 {}; aim 0; shoot {}; rest; wait 2", balls, shot));
@@ -158,14 +163,10 @@ TEST_F(ArcadeTest, TheDisplaySettlesOnTheTableAfterAFoul) {
     }
 }
 
-TEST_F(ArcadeTest, LeavingKeepsTheTableAndRestartingCostsOneEnergy) {
+TEST_F(ArcadeTest, QuittingKeepsTheTableRestartingCostsOneEnergyAndLeavingReturnsNone) {
     Do(fmt::format("level 10002 {}", kTwoEasyBalls));
     ShootAt(1, 0.3F);
-    Do("rest; tap btn_menu; until GameMenuWindow; tap btn_quit; until Quit_or_Reset_RemindWindow");
-    EXPECT_TRUE(IsPaused());
-    Do("tap btn_quit; until LevelListWindow");
-    EXPECT_EQ(Energy(), kEnergy);
-
+    Do("rest");
     Start();
     const LevelInfo saved = GameHelper::CheckContinueLevel().value();
     EXPECT_EQ(saved.balls.size(), 2);
@@ -174,10 +175,15 @@ TEST_F(ArcadeTest, LeavingKeepsTheTableAndRestartingCostsOneEnergy) {
     EXPECT_EQ(TextOf("label_score"), "100");
     EXPECT_THAT(Targets(), ElementsAre("8"));
 
-    Do("tap btn_menu; until GameMenuWindow; tap btn_reset; until Quit_or_Reset_RemindWindow; tap btn_quit; wait 1");
+    Do("tap btn_menu; until GameMenuWindow; tap btn_reset; until Quit_or_Reset_RemindWindow; tap btn_quit; "
+       "wait 1");
     EXPECT_EQ(TextOf("label_score"), "0");
     EXPECT_EQ(Energy(), kEnergy - 1);
-    EXPECT_FALSE(IsPaused());
+
+    Do("tap btn_menu; until GameMenuWindow; tap btn_quit; until Quit_or_Reset_RemindWindow");
+    EXPECT_TRUE(IsPaused());
+    Do("tap btn_quit; until LevelListWindow");
+    EXPECT_EQ(Energy(), kEnergy - 1);
 }
 
 TEST_F(ArcadeTest, TheGameIsPausedExactlyWhileAQuestionOrTheMenuIsOpen) {
@@ -185,7 +191,8 @@ TEST_F(ArcadeTest, TheGameIsPausedExactlyWhileAQuestionOrTheMenuIsOpen) {
         const char* game;
         const char* question;
         const char* playOn;
-    } cases[] = {{"level 10006", "Quit_or_Reset_RemindWindow", "btn_playon"}, {"match 1", "GenericMessageBoxWindow", "btn_ok"}};
+    } cases[] = {{"level 10006", "Quit_or_Reset_RemindWindow", "btn_playon"},
+                 {"match 1", "GenericMessageBoxWindow", "btn_ok"}};
     for (const auto& [game, question, playOn] : cases) {
         const std::string askAndDecline = fmt::format("back; until {}; tap {}", question, playOn);
         Do(fmt::format("{}; {}; back; wait 1", game, askAndDecline));

@@ -86,11 +86,14 @@ TEST_F(ShotControlsTest, TheOverlayLiesOnTheBallsAndTheControlsOffThePocketsAtEv
 
         const float reach = GameUtil::WorldLength_To_UILength(1.2F);
         for (int pocket = 0; pocket < 6; ++pocket) {
-            const Vec2 center = GameUtil::TransformWorldPos_To_UIWorldPos(GameResponse::Instance()->GetHoleById(pocket)->Position());
+            const Vec2 center = GameUtil::TransformWorldPos_To_UIWorldPos(
+                GameResponse::Instance()->GetHoleById(pocket)->Position());
             const Rect mouth = Rect::FromCorners(center - reach, center + reach);
-            for (const auto& widget : Part("Panel_GamePlaySingle(Clone)")->FindComponentsInChildren<Sprite>()) {
+            for (const auto& widget :
+                 Part("Panel_GamePlaySingle(Clone)")->FindComponentsInChildren<Sprite>()) {
                 const bool isClipped = widget->sceneObject()->FindComponentInParent<Panel>()->Clips();
-                EXPECT_TRUE(isClipped || !Overlap(widget->WorldRect(), mouth)) << widget->sceneObject()->Path();
+                EXPECT_TRUE(isClipped || !Overlap(widget->WorldRect(), mouth))
+                    << widget->sceneObject()->Path();
             }
         }
     }
@@ -111,14 +114,16 @@ TEST(GameScorePanel, EachStarHasAThirdOfTheBar) {
     level.SetLevelStar1Point(1000);
     level.SetLevelStar2Point(2000);
     level.SetLevelStar3Point(6000);
-    for (const auto& [score, progress] : {std::pair(0, 0.0F), {10, 0.037F}, {500, 0.165F}, {1500, 0.495F}, {4000, 0.83F}, {9000, 1.0F}}) {
+    for (const auto& [score, progress] :
+         {std::pair(0, 0.0F), {10, 0.037F}, {500, 0.165F}, {1500, 0.495F}, {4000, 0.83F}, {9000, 1.0F}}) {
         EXPECT_NEAR(GameScorePanel::CalculateProgress(level, score), progress, 1e-5F) << score;
     }
 }
 
 TEST(StarEff, TheSplinePassesThroughItsPoints) {
     const std::array points{Vec3(0, 0, 0), Vec3(4, 8, 0), Vec3(16, 0, 0)};
-    for (const auto& [t, expected] : {std::pair(0.0F, points[0]), {0.25F, {1.5F, 5, 0}}, {0.5F, points[1]}, {1.0F, points[2]}}) {
+    for (const auto& [t, expected] :
+         {std::pair(0.0F, points[0]), {0.25F, {1.5F, 5, 0}}, {0.5F, points[1]}, {1.0F, points[2]}}) {
         EXPECT_LT(glm::distance(StarEff::CRSpline(points, t), expected), 1e-4F) << t;
     }
 }

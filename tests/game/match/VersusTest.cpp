@@ -58,7 +58,8 @@ TEST_F(VersusTest, TheSearchNeedsTheStakeAndAConnectionAndChargesOnlyAtTheReveal
     Do("tap btn_match; until BuyCoinWindow 1; tap btn_back");
 
     Player().SetPlayerHealth(kStake);
-    Do("network off; wait 95; tap btn_match; until GenericMessageBoxWindow 1; tap btn_ok; network on; wait 95");
+    Do("network off; wait 95; tap btn_match; until GenericMessageBoxWindow 1; tap btn_ok; network on; wait "
+       "95");
     EXPECT_EQ(Coins(), kStake);
 
     EXPECT_THAT(SearchFrames(), testing::AllOf(testing::Ge(3 * 60), testing::Le(10 * 60 + 1)));
@@ -98,7 +99,8 @@ TEST_F(VersusTest, EveryEndOfAnOnlineMatchSettlesTheCoinsOnce) {
         {"won", [this] { EndMatch(true), Do("tap btn_leave"); }, kStake},
         {"lost", [this] { EndMatch(false), Do("back"); }, -kStake},
         {"left", [this] { Do("back; until GenericMessageBoxWindow; tap btn_cancel"); }, -kStake},
-        {"cut off", [this] { Do("pause; wait 6; resume; until GameWinMultiWindow; wait 3.1; tap btn_leave"); }, 0},
+        {"cut off",
+         [this] { Do("pause; wait 6; resume; until GameWinMultiWindow; wait 3.1; tap btn_leave"); }, 0},
     };
     StartWithCoins(1000);
     OpenSearch();
@@ -207,7 +209,8 @@ TEST_F(VersusTest, TheDisplayFollowsTurnsAndGroups) {
     std::vector<std::string> stripes;
     for (int id = 1; id <= kLastBallId; ++id) {
         const auto onTable = *GameResponse::Instance()->GetGameRuntimeInfo()->bc;
-        if (id != kBlackBallId && std::ranges::any_of(onTable, [id](const auto& ball) { return ball->id == id; })) {
+        if (id != kBlackBallId &&
+            std::ranges::any_of(onTable, [id](const auto& ball) { return ball->id == id; })) {
             (IsSolid(id) ? solids : stripes).push_back(std::to_string(id));
         }
     }
