@@ -152,8 +152,8 @@ TEST_F(ArcadeTest, TheDisplaySettlesOnTheTableAfterAFoul) {
     } fouls[] = {
         {"the cue ball follows at once, while the star still flies", "[[0,0,4],[1,0,7],[8,9,0]]", "0.6 0 1",
          "8"},
-        {"the last solid follows the black in, and the black comes back", "[[0,0,-5],[1,0,0],[8,0,8]]", "0.3",
-         "8"},
+        {"the last solid follows the black in, and the black comes back", "[[0,0,2],[1,0,5.5],[8,0,7]]",
+         "0.7 0 1", "8"},
     };
     for (const auto& [what, balls, shot, target] : fouls) {
         Do(fmt::format("level 10002 {}; aim 0; shoot {}; rest; wait 2", balls, shot));

@@ -4,7 +4,7 @@ namespace Game {
 namespace {
 
 constexpr float kShortestFade = 0.0001F;
-constexpr Vec2 kPadding{96, 52};
+constexpr Vec2 kPadding{88, 40};
 
 } // namespace
 
