@@ -109,10 +109,12 @@ void ResetCurrentLevel() {
 
 std::optional<LevelInfo> CheckContinueLevel() {
     GlobalPlayerListener& listener = GlobalPlayerListener::Get();
-    if (std::exchange(listener.shouldCheckContinueLevel, false)) {
-        return listener.continueLevel;
+    const bool isFirstQuestion = std::exchange(listener.shouldCheckContinueLevel, false);
+    // The first level is entered without this question, so it may have been finished since start-up.
+    if (!Player().IsExistContinueLv) {
+        return std::nullopt;
     }
-    return Player().IsExistContinueLv ? std::optional(Player().mPlayerSaveLevelInfo) : std::nullopt;
+    return isFirstQuestion ? listener.continueLevel : Player().mPlayerSaveLevelInfo;
 }
 
 void GotoComment() {

@@ -1,5 +1,6 @@
 #include "game/match/MatchTest.h"
 #include "match/GameHelper.h"
+#include "table/GameResponse.h"
 #include "widgets/Sprite.h"
 
 namespace Game {
@@ -143,6 +144,15 @@ TEST_F(ArcadeTest, ATakeBackNeedsItsCoinsAndRestoresTheDisplay) {
     EXPECT_FALSE(IsVisible("btn_back_to_LastRount"));
 }
 
+TEST_F(ArcadeTest, AStarThatLandsAfterATakeBackAddsNothing) {
+    Do("level 10002 [[0,0,5],[1,0,7],[8,0,-5]]; aim 0; shoot 0.5 0 -0.3; rest");
+    ASSERT_EQ(Count("score"), 100);
+    ASSERT_NE(TextOf("label_score"), "100");
+    GameResponse::Instance()->GoBakLastCueState();
+    Do("wait 3");
+    EXPECT_EQ(TextOf("label_score"), "0");
+}
+
 TEST_F(ArcadeTest, TheDisplaySettlesOnTheTableAfterAFoul) {
     const struct {
         const char* what;
@@ -184,6 +194,17 @@ TEST_F(ArcadeTest, QuittingKeepsTheTableRestartingCostsOneEnergyAndLeavingReturn
     EXPECT_TRUE(IsPaused());
     Do("tap btn_quit; until LevelListWindow");
     EXPECT_EQ(Energy(), kEnergy - 1);
+}
+
+TEST_F(ArcadeTest, ALevelFinishedSinceStartUpIsNotOfferedForContinuing) {
+    EnterFirstLevel();
+    ShootAt(8, 0.02F);
+    Do("rest");
+    Start();
+    ASSERT_TRUE(Player().IsExistContinueLv);
+    EnterFirstLevel();
+    WinFirstLevel();
+    EXPECT_FALSE(GameHelper::CheckContinueLevel());
 }
 
 TEST_F(ArcadeTest, TheGameIsPausedExactlyWhileAQuestionOrTheMenuIsOpen) {
