@@ -1,6 +1,7 @@
 #include "data/DataMgr.h"
 #include "support/GameTest.h"
 #include "support/RecordedClears.h"
+#include "widgets/ProgressBar.h"
 
 namespace Game {
 namespace {
@@ -66,8 +67,10 @@ TEST_F(TablePlayTest, AFingerPlacesTheBallInHandBehindTheLineAndAfterAFoulAnywhe
     EXPECT_NEAR(Ball(0)["x"].Get<float>().value(), -8, 1e-3);
     EXPECT_GT(Ball(0)["z"].Get<float>().value(), 2);
 
-    Do("aim 0; shoot 0.05; rest; wait 1");
+    Do("aim 0; shoot 0.05; rest; wait 0.5");
     EXPECT_EQ(Number("shooter"), 2);
+    const Ref<SceneObject> panel = FindSceneObject("player_status_right");
+    EXPECT_EQ(panel->Require<ProgressBar>("time_progress")->Value(), 1);
     EXPECT_EQ(Table()["ballInHand"], Json(true));
     Drag(OnScreen(0), onTheRack + Vec2(0, 200));
     EXPECT_LT(glm::distance(OnScreen(0), onTheRack + Vec2(0, 200)), 2);

@@ -72,7 +72,7 @@ void PhysicsWorld::Gather() {
     m_Fixtures.clear();
     m_FixtureOwners.clear();
     for (CapsuleCollider* capsule : capsules) {
-        if (capsule->m_Body == nullptr || capsule->m_Body->isKinematic) {
+        if (capsule->m_Body == nullptr) {
             m_Fixtures.push_back({capsule->Shape(), capsule->restitution, capsule->friction,
                                   capsule->isTrigger, FilterOf(capsule->sceneObject()->Layer())});
             m_FixtureOwners.push_back(capsule);

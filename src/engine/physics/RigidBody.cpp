@@ -13,7 +13,6 @@ void RigidBody::Describe(Fields& fields) {
     fields("drag", drag);
     fields("angularDrag", angularDrag);
     fields("maxAngularSpeed", maxAngularSpeed);
-    fields("isKinematic", isKinematic);
 }
 
 void RigidBody::OnActivated() {

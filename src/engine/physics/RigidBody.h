@@ -33,12 +33,11 @@ public:
     float drag = 0;
     float angularDrag = 0;
     float maxAngularSpeed = 100;
-    bool isKinematic = false; ///< The solver leaves it alone, and other bodies meet it as a wall.
 
 private:
     friend class PhysicsWorld;
 
-    bool IsSimulated() const { return !isKinematic && m_Collider->IsActiveAndEnabled(); }
+    bool IsSimulated() const { return m_Collider->IsActiveAndEnabled(); }
     bool IsWhereTheSolverLeftIt() const;
     const physics::Ball& BeginStep();
     void EndStep(const physics::Ball& state, float dt);

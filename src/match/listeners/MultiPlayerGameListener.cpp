@@ -69,6 +69,8 @@ void MultiPlayerGameListener::OnGameEnd(const LevelEndInfo& info) {
 void MultiPlayerGameListener::OnStartRound(const GameRoundInfo& roundInfo) {
     m_CurrentPlayerIndex = IndexOf(roundInfo.CurrentPlayer());
     Display()->SetCurrentRoleTurn(m_CurrentPlayerIndex);
+    // The table reported the full time just before, while it was nobody's turn yet.
+    Display()->GetRoleStatus(m_CurrentPlayerIndex)->SetTimeProgress(1);
     RefreshAllPlayerTargetBalls(roundInfo.Players);
 }
 

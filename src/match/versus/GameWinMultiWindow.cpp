@@ -284,7 +284,8 @@ void GameWinMultiWindow::OnPlayerReady() {
                                                     GamePlayData::Get().matchedAIType};
         UIManager::Instance()->ShowWindow<GameMatchNetWindow>(GameMatchNetWindow::RematchWith(opponent));
     };
-    DelayDoAction(kBothReadyPause, false, true, [this, meetAgain] { Hide(meetAgain); });
+    // It is dropped if the player leaves meanwhile.
+    DelayDoAction(kBothReadyPause, true, true, [this, meetAgain] { Hide(meetAgain); });
 }
 
 void GameWinMultiWindow::OnOpponentLeave() {
