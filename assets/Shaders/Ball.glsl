@@ -1,6 +1,8 @@
 // A lit sphere, seen from above. v_uv is the point in radii from its centre, along x and z; v_data is the
-// rotation from the world into the ball. The texture is one half of the ball, and serves for both.
+// rotation from the world into the ball. The picture is one half of the ball, and serves for both.
+// v_color.r is the light that reaches the ball, and v_color.gb the middle of its picture in the atlas.
 uniform float _PixelRadius;
+uniform vec4 _PictureRadius;
 
 const vec3 kLamp = vec3(-0.36, 0.82, 0.45);
 const vec3 kGlint = vec3(-0.42, 0.744, 0.52);
@@ -18,7 +20,7 @@ vec4 Shade() {
 
     vec3 onBall = Rotate(v_data, normal);
     vec2 onPicture = vec2(onBall.y < 0.0 ? -onBall.x : onBall.x, -onBall.z);
-    vec3 paint = texture2D(u_texture, onPicture * 0.5 + 0.5).rgb;
+    vec3 paint = texture2D(u_texture, v_color.gb + onPicture * _PictureRadius.xy).rgb;
 
     float lit = max(dot(normal, kLamp), 0.0);
     float rim = 1.0 - normal.y;
@@ -27,5 +29,5 @@ vec4 Shade() {
     // A broad sheen, and in it the lamp's own small image.
     float facing = max(dot(normal, kGlint), 0.0);
     colour += 0.14 * pow(facing, 12.0) + 0.85 * smoothstep(0.976, 0.994, facing);
-    return vec4(min(colour, 1.0) * v_color.rgb, 1.0) * cover;
+    return vec4(min(colour, 1.0) * v_color.r, 1.0) * cover;
 }

@@ -67,7 +67,7 @@ Atlas::Atlas(std::string_view path, const std::string& description) {
         }
         m_Sprites[name] = {texture,
                            corner / textureSize,
-                           (corner + size) / textureSize,
+                           size / textureSize,
                            size / scale,
                            {edge.left / scale, edge.top / scale, edge.right / scale, edge.bottom / scale}};
     }

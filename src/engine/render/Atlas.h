@@ -22,13 +22,13 @@ struct Borders {
 struct AtlasSprite {
     TexturePtr texture;
     Vec2 uvTopLeft{0};
-    Vec2 uvBottomRight{1};
+    Vec2 uvSize{1};
     Vec2 size{0};    ///< In design units.
     Borders borders; ///< In design units.
 
     /// The texture coordinate of a point given from (0, 0) at the bottom left to (1, 1).
     Vec2 Uv(Vec2 fraction) const {
-        return glm::mix(uvTopLeft, uvBottomRight, Vec2(fraction.x, 1 - fraction.y));
+        return uvTopLeft + uvSize * Vec2(fraction.x, 1 - fraction.y);
     }
 };
 

@@ -31,8 +31,6 @@ public:
     /// The share of its width and height that shows when it is scaled, in its own shape, to cover `area`.
     Vec2 ShareCovering(Vec2 area) const;
 
-    bool mipmaps = false; ///< For a small picture that is drawn much smaller still; slow on large ones.
-
     /// The pixels of a painted texture, for changing `rows` rows from row `top` on.
     Image& Paint(int top, int rows);
 

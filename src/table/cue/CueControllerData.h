@@ -68,7 +68,7 @@ public:
     Ref<SceneObject> ballsParent;
     Ref<SceneObject> ballsShadowParent;
     Ref<BallController> ballControllerPrefab;
-    std::vector<std::string> ballTextures; ///< Resource paths, by ball id.
+    std::vector<std::string> ballTextures; ///< Pictures of the ball's atlas, by ball id.
     std::string collisionBall;             ///< The ghost ball's texture, if it is drawn.
     Ref<SceneObject> collisionSphere;      ///< The ghost ball: the cue ball at its first contact.
     Ref<SceneObject> cuePivot;             ///< It looks along the aim.

@@ -6,6 +6,7 @@
 #include "table/GameResponse.h"
 #include "table/cue/CueFSMController.h"
 #include "table/setup/MenuControllerGenerator.h"
+#include "table/view/BallRenderer.h"
 
 namespace Game {
 namespace {
@@ -102,8 +103,7 @@ Ref<BallController> CueController::GetBall(int Id, Vec3 Pos, int BallType) {
     object->SetName(fmt::format("Ball_{}", Id));
     object->SetLocalPosition({Pos.x, data.ballRadius, Pos.z});
     object->SetLocalScale(Vec3(2 * data.ballRadius));
-    object->Require<Renderer>()->material()->texture =
-        Texture::Load(data.ballTextures.at(static_cast<std::size_t>(Id)));
+    object->Require<BallRenderer>()->SetPicture(data.ballTextures.at(static_cast<std::size_t>(Id)));
 
     const Ref<BallController> ball = object->Require<BallController>();
     ball->id = Id;

@@ -16,8 +16,19 @@ constexpr float kTumble = 9;
 
 ENGINE_COMPONENT(BallRenderer);
 
+void BallRenderer::SetPicture(std::string_view name) {
+    const AtlasSprite* picture = m_Atlas != nullptr ? m_Atlas->Find(name) : nullptr;
+    if (picture == nullptr) {
+        throw std::invalid_argument(fmt::format("there is no picture \"{}\" for a ball", name));
+    }
+    m_PictureCentre = picture->Uv(Vec2(0.5F));
+    material()->texture = picture->texture;
+    material()->SetVector("_PictureRadius", {picture->uvSize / 2.0F, 0, 0});
+}
+
 void BallRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
+    fields("atlas", m_Atlas);
     fields("pocketDepth", m_PocketDepth);
 }
 
@@ -51,11 +62,11 @@ void BallRenderer::Fill(Mesh& mesh) {
 
     const Vec3 centre = m_Body->DrawnPosition();
     const Quat turn = glm::conjugate(m_Body->DrawnRotation());
-    const Color light{1 - sunk, 1 - sunk, 1 - sunk, 1};
+    const Color lightAndPicture{1 - sunk, m_PictureCentre.x, m_PictureCentre.y, 1};
     const auto corner = [&](float x, float z) {
         const Vec2 offset = Vec2(x, z) * kMargin;
         return Vertex{
-            centre + InPlane(Plane::XZ, offset * radius), offset, light, {turn.x, turn.y, turn.z, turn.w}};
+            centre + InPlane(Plane::XZ, offset * radius), offset, lightAndPicture, {turn.x, turn.y, turn.z, turn.w}};
     };
     mesh.AddQuad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
 }

@@ -27,12 +27,20 @@ bool TryPack(std::vector<stbrp_rect>& places, Size size) {
     return stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size())) != 0;
 }
 
-/// Finds the smallest sheet, its sides powers of two, and fills in the places.
+Size Extent(const std::vector<stbrp_rect>& places) {
+    Size extent{1, 1};
+    for (const stbrp_rect& place : places) {
+        extent = {std::max(extent.width, place.x + place.w), std::max(extent.height, place.y + place.h)};
+    }
+    return extent;
+}
+
+/// Finds a small sheet and fills in the places. Empty pixels would still have to be decoded at every start.
 Size Pack(const Path& folder, std::vector<stbrp_rect>& places) {
     for (int side = kSmallestSide; side <= kLargestSide; side *= 2) {
         for (const Size size : {Size{side, side / 2}, Size{side, side}}) {
             if (TryPack(places, size)) {
-                return size;
+                return Extent(places);
             }
         }
     }

@@ -1,7 +1,6 @@
 #include "engine/render/gl/GlTextures.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -38,18 +37,13 @@ GlTextures::GlTextures() : m_White(std::make_shared<Texture>(WhitePixel())) {}
 void GlTextures::Bind(const TexturePtr& texture, int unit) {
     const TexturePtr& wanted = texture ? texture : m_White;
     glActiveTexture(GL_TEXTURE0 + unit);
-    Copy* copy = Find(wanted);
-    if (copy == nullptr) {
-        copy = &Upload(wanted);
+    if (const Copy* copy = Find(wanted); copy == nullptr) {
+        Upload(wanted);
     } else {
         glBindTexture(GL_TEXTURE_2D, copy->name);
         UploadChanges(*wanted);
     }
     wanted->m_ChangedTop = wanted->m_ChangedBottom = 0;
-    if (wanted->mipmaps && !std::exchange(copy->hasMipmaps, true)) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    }
 }
 
 void GlTextures::Preload(const std::vector<TexturePtr>& textures) {
@@ -88,7 +82,7 @@ GlTextures::Copy* GlTextures::Find(const TexturePtr& texture) {
     return copy != m_Copies.end() ? &*copy : nullptr;
 }
 
-GlTextures::Copy& GlTextures::Upload(const TexturePtr& texture) {
+void GlTextures::Upload(const TexturePtr& texture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -103,7 +97,7 @@ GlTextures::Copy& GlTextures::Upload(const TexturePtr& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    return m_Copies.emplace_back(texture, name);
+    m_Copies.push_back({texture, name});
 }
 
 void GlTextures::UploadChanges(Texture& texture) {

@@ -27,11 +27,10 @@ private:
     struct Copy {
         std::weak_ptr<Texture> texture;
         GLuint name = 0;
-        bool hasMipmaps = false;
     };
 
     Copy* Find(const TexturePtr& texture);
-    Copy& Upload(const TexturePtr& texture);
+    void Upload(const TexturePtr& texture);
     static void UploadChanges(Texture& texture);
     void ContinuePreloading();
 
