@@ -62,7 +62,7 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
 GameWindow::GameWindow(const Options& options)
     : m_Surface(WindowFor(options)), m_Application(WorldFor(options, m_Surface)) {
     SetIcon(m_Surface.Window(), ReadPng(Assets::Locate("Textures/Icon.png")));
-    m_Surface.Preload(Texture::LoadAll());
+    m_Surface.Preload();
     Scenes::Loaded().Add(this, [this](const std::string& /*name*/) { m_SceneJustLoaded = true; });
 }
 

@@ -14,7 +14,6 @@ public:
     /// False when the button or its hit box is disabled.
     bool IsClickable() const;
 
-    State CurrentState() const { return m_State; }
     void SetState(State state) { m_State = state; }
 
     /// The object that stands for the button's picture; its own unless the template names another.

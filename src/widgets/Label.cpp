@@ -30,11 +30,6 @@ void Label::SetText(std::string_view text) {
     }
 }
 
-void Label::SetFontSize(float size) {
-    m_Settings.fontSize = size;
-    Remeasure();
-}
-
 void Label::SetOverflow(Overflow overflow) {
     m_Overflow = overflow;
     Remeasure();

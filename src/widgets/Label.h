@@ -18,7 +18,6 @@ public:
     void SetText(std::string_view text);
 
     float FontSize() const { return m_Settings.fontSize; }
-    void SetFontSize(float size);
     void SetOverflow(Overflow overflow);
 
     const TextSettings& Settings() const { return m_Settings; }

@@ -77,7 +77,6 @@ void Painter::UpdateGeometry(const Outline::Entry& entry) {
     if (refill) {
         drawn.local.Clear();
         widget.Fill(drawn.local);
-        widget.onPostFill(widget, drawn.local);
     }
     if (refill || matrix != drawn.matrix || tint != drawn.tint) {
         drawn.matrix = matrix;

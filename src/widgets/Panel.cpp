@@ -22,24 +22,13 @@ Rect Panel::ClipRegion() const {
     return Rect::FromCorners(m_ClipOffset - half, m_ClipOffset + half);
 }
 
-void Panel::SetClipOffset(Vec2 offset) {
-    if (offset != m_ClipOffset) {
-        m_ClipOffset = offset;
-        onClipMove(*this);
-    }
-}
-
-std::array<Vec3, 4> Panel::WorldCorners() const {
-    const Vec2 min = ClipRegion().Min();
-    const Vec2 max = ClipRegion().Max();
-    const auto world = [this](float x, float y) { return transform()->TransformPoint({x, y, 0}); };
-    return {world(min.x, min.y), world(min.x, max.y), world(max.x, max.y), world(max.x, min.y)};
-}
-
 void Panel::ScrollTo(Vec3 localPosition) {
     const Vec2 move = localPosition - transform()->LocalPosition();
     transform()->SetLocalPosition(localPosition);
-    SetClipOffset(m_ClipOffset - move);
+    if (move != Vec2(0)) {
+        m_ClipOffset -= move;
+        onClipMove(*this);
+    }
 }
 
 void Panel::Describe(Fields& fields) {

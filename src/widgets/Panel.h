@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/DrawList.h"
@@ -20,16 +18,10 @@ public:
     void SetAlpha(float alpha) { m_Alpha = engine::Clamp01(alpha); }
 
     bool Clips() const { return m_ClipSize.has_value(); }
-    void SetClipSize(engine::Vec2 size) { m_ClipSize = size; }
 
     /// In the panel's own space, with the clip offset.
     engine::Rect ClipRegion() const;
     engine::Vec2 ClipSoftness() const { return m_Softness; }
-    engine::Vec2 ClipOffset() const { return m_ClipOffset; }
-    void SetClipOffset(engine::Vec2 offset);
-
-    /// Of the clip region: bottom left, top left, top right, bottom right.
-    std::array<engine::Vec3, 4> WorldCorners() const;
 
     /// Moves the panel to a local position while its clip region stays where it is on the screen.
     void ScrollTo(engine::Vec3 localPosition);

@@ -7,8 +7,6 @@ namespace widgets {
 /// Turns its object about z at an even pace, in real time, for as long as it is enabled.
 class RotationTween : public engine::EngineComponent {
 public:
-    void ResetToBeginning() { m_Progress = 0; }
-
     void Describe(engine::Fields& fields) override;
     void OnFrame() override;
 

@@ -41,7 +41,6 @@ void Sprite::Describe(Fields& fields) {
     fields("sprite", m_SpriteName);
     fields("atlas", m_Atlas);
     fields("fill", m_FillAmount);
-    fields("fillsUpwards", m_FillsUpwards);
     fields("borderScale", m_BorderScale);
     FindPicture();
     if (fields.IsReading() && !HasPicture() && !m_SpriteName.empty()) {
@@ -54,7 +53,7 @@ void Sprite::FindPicture() {
 }
 
 void Sprite::Fill(Mesh& mesh) {
-    const Vec2 shown = m_FillsUpwards ? Vec2(1, m_FillAmount) : Vec2(m_FillAmount, 1);
+    const Vec2 shown(m_FillAmount, 1);
     const Rect rect = Rect::FromCorners(LocalRect().Min(), LocalRect().Min() + Size() * shown);
     if (!HasPicture() || rect.width <= 0 || rect.height <= 0) {
         return;

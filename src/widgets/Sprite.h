@@ -21,9 +21,7 @@ public:
     /// Goes back to the picture's own size.
     void MakePixelPerfect() { ForgetSize(); }
 
-    /// Shows only this share, from the left or, for an upright bar, from the bottom. A nine-slice
-    /// gets shorter; any other picture is cut off.
-    float FillAmount() const { return m_FillAmount; }
+    /// Shows only this share, from the left. A nine-slice gets shorter; any other picture is cut off.
     void SetFillAmount(float amount);
 
     void Describe(engine::Fields& fields) override;
@@ -41,7 +39,6 @@ private:
     const engine::Atlas* m_Atlas = nullptr;
     const engine::AtlasSprite* m_Picture = nullptr;
     float m_FillAmount = 1;
-    bool m_FillsUpwards = false;
     float m_BorderScale = 1;
 };
 

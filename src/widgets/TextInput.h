@@ -14,8 +14,6 @@ public:
     /// Characters that it does not accept, and those beyond its length, are dropped.
     void SetValue(std::string_view value);
 
-    bool HasFocus() const { return m_Focused; }
-
     engine::Event<> onSubmit;
 
     void Describe(engine::Fields& fields) override;

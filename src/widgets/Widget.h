@@ -58,9 +58,6 @@ public:
     engine::Event<int> onSortingOrderChanged;
     engine::Event<const std::string&> onSortingLayerChanged;
 
-    /// Raised after `Fill`, with the mesh.
-    engine::Event<Widget&, engine::Mesh&> onPostFill;
-
     void Describe(engine::Fields& fields) override;
 
 protected:

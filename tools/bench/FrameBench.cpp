@@ -67,7 +67,7 @@ struct Session {
 struct DrawnSession : Session {
     Surface surface{kScreen};
 
-    DrawnSession() { surface.Preload(Texture::LoadAll()); }
+    DrawnSession() { surface.Preload(); }
     void DrawnFrame() { surface.DrawAndWait(Frame()); }
 
     /// The title shows for at least as many frames as this.
@@ -162,13 +162,19 @@ void DrawnFrame(benchmark::State& state, const char* commands) {
     }
 }
 BENCHMARK_CAPTURE(DrawnFrame, match, "match 2; aim 90; shoot 1")
-    ->UseRealTime()->MeasureProcessCPUTime()->Iterations(kFramesOfABreak)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(kFramesOfABreak)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawnFrame, lobby, "wait 1")
-    ->UseRealTime()->MeasureProcessCPUTime()->Iterations(kFramesOfABreak)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(kFramesOfABreak)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawnFrame, popup, "wait 1; tap btn_setting; wait 1")
-    ->UseRealTime()->MeasureProcessCPUTime()->Iterations(kFramesOfABreak)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(kFramesOfABreak)
     ->Unit(benchmark::kMillisecond);
 
 /// From the request until the new scene has been drawn with its windows; into a match and out by turns.

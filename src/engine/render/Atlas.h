@@ -27,9 +27,7 @@ struct AtlasSprite {
     Borders borders; ///< In design units.
 
     /// The texture coordinate of a point given from (0, 0) at the bottom left to (1, 1).
-    Vec2 Uv(Vec2 fraction) const {
-        return uvTopLeft + uvSize * Vec2(fraction.x, 1 - fraction.y);
-    }
+    Vec2 Uv(Vec2 fraction) const { return uvTopLeft + uvSize * Vec2(fraction.x, 1 - fraction.y); }
 };
 
 /// Many sprites packed into one texture. Atlases and their sprites last for the whole run.

@@ -24,11 +24,8 @@ const Shader* RequireShader(std::string_view name) {
     return shader;
 }
 
-/// One number, four numbers, or the path of a texture.
+/// One number, or four.
 Material::Value ParseValue(std::string_view text) {
-    if (std::isalpha(static_cast<unsigned char>(text.front())) != 0) {
-        return Texture::Load(text);
-    }
     Vec4 numbers{0};
     ParseField(text, numbers);
     return text.find(' ') == std::string_view::npos ? Material::Value(numbers.x) : numbers;
@@ -56,6 +53,15 @@ const Shader* Shader::Find(std::string_view name) {
     return source ? &loaded.emplace(name, Shader{std::string(name), *source}).first->second : nullptr;
 }
 
+std::vector<const Shader*> Shader::LoadAll() {
+    constexpr std::string_view kFolder = "Shaders/";
+    std::vector<const Shader*> all;
+    for (const std::string& path : Assets::List(kFolder, ".glsl")) {
+        all.push_back(RequireShader(path.substr(kFolder.size())));
+    }
+    return all;
+}
+
 const Shader* Shader::Default() {
     return RequireShader("Default");
 }
@@ -77,19 +83,10 @@ void Material::Describe(Fields& fields) {
     fields.Custom("values", m_Values, ParseValues);
 }
 
-template <class T>
-T Material::Get(std::string_view name) const {
-    const auto found = std::ranges::find(m_Values, name, &NamedValue::name);
-    const T* value = found == m_Values.end() ? nullptr : std::get_if<T>(&found->value);
-    return value != nullptr ? *value : T(0);
-}
-
 float Material::GetFloat(std::string_view name) const {
-    return Get<float>(name);
-}
-
-Vec4 Material::GetVector(std::string_view name) const {
-    return Get<Vec4>(name);
+    const auto found = std::ranges::find(m_Values, name, &NamedValue::name);
+    const float* value = found == m_Values.end() ? nullptr : std::get_if<float>(&found->value);
+    return value != nullptr ? *value : 0;
 }
 
 bool Material::BatchesWith(const Material& other) const {
@@ -97,12 +94,12 @@ bool Material::BatchesWith(const Material& other) const {
            m_Values == other.m_Values;
 }
 
-void Material::Set(std::string_view name, Value value) {
+void Material::Set(std::string_view name, const Value& value) {
     const auto found = std::ranges::find(m_Values, name, &NamedValue::name);
     if (found == m_Values.end()) {
-        m_Values.push_back({std::string(name), std::move(value)});
+        m_Values.push_back({std::string(name), value});
     } else {
-        found->value = std::move(value);
+        found->value = value;
     }
 }
 

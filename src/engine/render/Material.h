@@ -16,6 +16,8 @@ struct Shader {
     /// The shader "Shaders/<name>.glsl", or null.
     static const Shader* Find(std::string_view name);
 
+    static std::vector<const Shader*> LoadAll();
+
     /// The texture times the vertex colour.
     static const Shader* Default();
 
@@ -39,7 +41,7 @@ class Material {
 public:
     static constexpr int kDefaultQueue = 3000;
 
-    using Value = std::variant<float, Vec4, Mat4, TexturePtr>;
+    using Value = std::variant<float, Vec4, Mat4>;
     struct NamedValue {
         std::string name;
         Value value;
@@ -59,25 +61,19 @@ public:
     Blend blend = Blend::Alpha;
     int renderQueue = kDefaultQueue; ///< Lower queues are drawn first.
 
-    /// Each sets the shader's uniform of that name: a float, a vec4, a mat4 or a sampler2D.
+    /// Each sets the shader's uniform of that name: a float, a vec4 or a mat4.
     void SetFloat(std::string_view name, float value) { Set(name, value); }
     void SetVector(std::string_view name, Vec4 value) { Set(name, value); }
-    void SetColor(std::string_view name, Color value) { Set(name, Vec4(value.r, value.g, value.b, value.a)); }
     void SetMatrix(std::string_view name, const Mat4& value) { Set(name, value); }
-    void SetTexture(std::string_view name, TexturePtr value) { Set(name, std::move(value)); }
 
     /// Zero for a value that was never set.
     float GetFloat(std::string_view name) const;
-    Vec4 GetVector(std::string_view name) const;
 
     const std::vector<NamedValue>& Values() const { return m_Values; }
     bool BatchesWith(const Material& other) const;
 
 private:
-    void Set(std::string_view name, Value value);
-
-    template <class T>
-    T Get(std::string_view name) const;
+    void Set(std::string_view name, const Value& value);
 
     std::vector<NamedValue> m_Values;
 };

@@ -110,8 +110,8 @@ float Surface::PixelDensity() const {
     return static_cast<float>(Size().x) / static_cast<float>(std::max(width, 1));
 }
 
-void Surface::Preload(const std::vector<TexturePtr>& textures) {
-    m_Device->Textures().Preload(textures);
+void Surface::Preload() {
+    m_Device->Preload(Texture::LoadAll(), Shader::LoadAll());
 }
 
 void Surface::Present(const DrawList& list) {

@@ -38,9 +38,9 @@ public:
 
     SDL_Window* Window() const { return m_Window; }
 
-    /// Makes the textures ready in the background, one after another as frames are drawn, so that no frame
-    /// has to wait for one later.
-    void Preload(const std::vector<TexturePtr>& textures);
+    /// Makes every picture and shader ready, one after another as frames are drawn, so that no frame has to
+    /// wait for one later. The pictures are decoded in the background.
+    void Preload();
 
     /// Draws the list and shows it. It may or may not wait for the display, so limit frames elsewhere.
     void Present(const DrawList& list);

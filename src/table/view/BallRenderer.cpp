@@ -65,8 +65,10 @@ void BallRenderer::Fill(Mesh& mesh) {
     const Color lightAndPicture{1 - sunk, m_PictureCentre.x, m_PictureCentre.y, 1};
     const auto corner = [&](float x, float z) {
         const Vec2 offset = Vec2(x, z) * kMargin;
-        return Vertex{
-            centre + InPlane(Plane::XZ, offset * radius), offset, lightAndPicture, {turn.x, turn.y, turn.z, turn.w}};
+        return Vertex{centre + InPlane(Plane::XZ, offset * radius),
+                      offset,
+                      lightAndPicture,
+                      {turn.x, turn.y, turn.z, turn.w}};
     };
     mesh.AddQuad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -69,7 +70,10 @@ GlDevice::GlDevice() {
 }
 
 void GlDevice::Draw(const DrawList& list, glm::ivec2 size) {
-    m_Textures.BeginFrame();
+    // The first picture is not kept waiting for anything that it does not show.
+    if (std::exchange(m_HasDrawn, true)) {
+        ContinuePreloading();
+    }
     glViewport(0, 0, size.x, size.y);
     glClearColor(list.background.r, list.background.g, list.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -105,11 +109,27 @@ Image GlDevice::Capture(const DrawList& list, glm::ivec2 size) {
     return image;
 }
 
+void GlDevice::Preload(const std::vector<TexturePtr>& textures, std::vector<const Shader*> shaders) {
+    m_Textures.Preload(textures);
+    m_WaitingShaders = std::move(shaders);
+}
+
+void GlDevice::ContinuePreloading() {
+    m_Textures.BeginFrame();
+    if (!m_WaitingShaders.empty()) {
+        Program(*m_WaitingShaders.back(), false);
+        m_WaitingShaders.pop_back();
+    }
+}
+
+GlProgram& GlDevice::Program(const Shader& shader, bool clipped) {
+    return m_Programs.try_emplace({&shader, clipped}, shader, clipped).first->second;
+}
+
 void GlDevice::Submit(const DrawCall& call) {
     const Material& material = *call.material;
     const Shader* shader = material.shader != nullptr ? material.shader : Shader::Default();
-    const bool clipped = call.clip.has_value();
-    GlProgram& program = m_Programs.try_emplace({shader, clipped}, *shader, clipped).first->second;
+    GlProgram& program = Program(*shader, call.clip.has_value());
     if (!program.Use()) {
         return;
     }
@@ -124,19 +144,15 @@ void GlDevice::Submit(const DrawCall& call) {
 }
 
 void GlDevice::SetValues(GlProgram& program, const Material& material) {
-    int unit = 0;
-    m_Textures.Bind(material.texture, unit);
+    m_Textures.Bind(material.texture);
     for (const auto& [name, value] : material.Values()) {
         const GLint uniform = program.Uniform(name);
         if (const auto* number = std::get_if<float>(&value)) {
             glUniform1f(uniform, *number);
         } else if (const auto* vector = std::get_if<Vec4>(&value)) {
             glUniform4fv(uniform, 1, glm::value_ptr(*vector));
-        } else if (const auto* matrix = std::get_if<Mat4>(&value)) {
-            glUniformMatrix4fv(uniform, 1, GL_FALSE, glm::value_ptr(*matrix));
         } else {
-            m_Textures.Bind(std::get<TexturePtr>(value), ++unit);
-            glUniform1i(uniform, unit);
+            glUniformMatrix4fv(uniform, 1, GL_FALSE, glm::value_ptr(std::get<Mat4>(value)));
         }
     }
 }

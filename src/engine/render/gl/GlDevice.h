@@ -16,14 +16,19 @@ public:
     /// Draws into memory instead of the window; `size` need not be the window's.
     Image Capture(const DrawList& list, glm::ivec2 size);
 
-    GlTextures& Textures() { return m_Textures; }
+    /// The shaders must last until the frames that follow have compiled them, one a frame.
+    void Preload(const std::vector<TexturePtr>& textures, std::vector<const Shader*> shaders);
 
 private:
+    GlProgram& Program(const Shader& shader, bool clipped);
+    void ContinuePreloading();
     void Submit(const DrawCall& call);
     void SetValues(GlProgram& program, const Material& material);
 
     GlTextures m_Textures;
     std::map<std::pair<const Shader*, bool>, GlProgram> m_Programs;
+    std::vector<const Shader*> m_WaitingShaders;
+    bool m_HasDrawn = false;
 };
 
 } // namespace engine

@@ -34,9 +34,8 @@ void Send(const Image& image) {
 
 GlTextures::GlTextures() : m_White(std::make_shared<Texture>(WhitePixel())) {}
 
-void GlTextures::Bind(const TexturePtr& texture, int unit) {
+void GlTextures::Bind(const TexturePtr& texture) {
     const TexturePtr& wanted = texture ? texture : m_White;
-    glActiveTexture(GL_TEXTURE0 + unit);
     if (const Copy* copy = Find(wanted); copy == nullptr) {
         Upload(wanted);
     } else {

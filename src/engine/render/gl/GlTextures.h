@@ -15,8 +15,8 @@ class GlTextures {
 public:
     GlTextures();
 
-    /// Binds the texture to a unit, uploading whatever the device lacks of it. Null binds plain white.
-    void Bind(const TexturePtr& texture, int unit);
+    /// Binds the texture, uploading whatever the device lacks of it. Null binds plain white.
+    void Bind(const TexturePtr& texture);
 
     void Preload(const std::vector<TexturePtr>& textures);
 
