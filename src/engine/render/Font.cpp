@@ -140,6 +140,10 @@ Fonts::~Fonts() {
     FT_Done_FreeType(m_State->library);
 }
 
+bool Fonts::Has(Typeface face, char32_t character) {
+    return m_State->Find(face, character).index != 0;
+}
+
 float Fonts::Advance(Typeface face, char32_t character) {
     return m_State->Find(face, character).advance;
 }

@@ -39,6 +39,9 @@ public:
     Fonts();
     ~Fonts();
 
+    /// False if the character would be drawn as an empty box.
+    bool Has(Typeface face, char32_t character);
+
     /// How far the pen moves, as a fraction of the font size.
     float Advance(Typeface face, char32_t character);
 
