@@ -20,22 +20,22 @@ void PlayerConfig::LoadConfig(const Json& tree) {
 void PlayerConfig::ReadRow(const Json& row) {
     dGB = Number<int>(row, "c_gold");
     dTl = Number<int>(row, "c_tlmax");
-    mPlayerAdTl = Number<float>(row, "c_adtl") / AppConst::MemeryFloatDisturb;
-    mPlayerEnergyMax = Number<int>(row, "c_tlmax");
-    mPlayerTltTime = Number<int>(row, "c_tltime");
-    mPlayerAdGold = Number<int>(row, "c_adgold");
-    mPlayerPlayerGrl = Number<int>(row, "c_grl");
-    mPlayerJbgmtl = Number<int>(row, "c_jbgmtl");
-    mPlayerIaptl = Number<int>(row, "c_iaptl");
-    mPlayerGfu = Number<int>(row, "c_gfu");
-    mPlayerRelive = Number<int>(row, "c_relive");
-    mPlayerRtime = Number<int>(row, "c_rtime");
-    mPlayerRnum = Number<int>(row, "c_rnum");
-    mPlayerSnum = Number<int>(row, "c_snum");
-    mPlayerPsc = Number<int>(row, "c_psc");
-    mPlayerLjs = Number<int>(row, "c_ljs");
-    mPlayerLhs = Number<int>(row, "c_lhs");
-    mPlayerJfqd = Number<int>(row, "c_jfqd");
+    SetPlayerAdTl(Number<float>(row, "c_adtl"));
+    SetPlayerEnergyMax(Number<int>(row, "c_tlmax"));
+    SetPlayerTltTime(Number<int>(row, "c_tltime"));
+    SetPlayerAdGold(Number<int>(row, "c_adgold"));
+    SetPlayerPlayerGrl(Number<int>(row, "c_grl"));
+    SetPlayerJbgmtl(Number<int>(row, "c_jbgmtl"));
+    SetPlayerIaptl(Number<int>(row, "c_iaptl"));
+    SetPlayerGfu(Number<int>(row, "c_gfu"));
+    SetPlayerRelive(Number<int>(row, "c_relive"));
+    SetPlayerRtime(Number<int>(row, "c_rtime"));
+    SetPlayerRnum(Number<int>(row, "c_rnum"));
+    SetPlayerSnum(Number<int>(row, "c_snum"));
+    SetPlayerPsc(Number<int>(row, "c_psc"));
+    SetPlayerLjs(Number<int>(row, "c_ljs"));
+    SetPlayerLhs(Number<int>(row, "c_lhs"));
+    SetPlayerJfqd(Number<int>(row, "c_jfqd"));
     if (PlayerTltTime() <= 0) {
         JsonFields::Refuse("c_tltime");
     }

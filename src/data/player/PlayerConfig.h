@@ -47,6 +47,23 @@ public:
     int PlayerLhs() const { return mPlayerLhs.Value(); }
     int PlayerJfqd() const { return mPlayerJfqd.Value(); }
 
+    void SetPlayerEnergyMax(int value) { mPlayerEnergyMax = value; }
+    void SetPlayerTltTime(int value) { mPlayerTltTime = value; }
+    void SetPlayerAdGold(int value) { mPlayerAdGold = value; }
+    void SetPlayerPlayerGrl(int value) { mPlayerPlayerGrl = value; }
+    void SetPlayerJbgmtl(int value) { mPlayerJbgmtl = value; }
+    void SetPlayerIaptl(int value) { mPlayerIaptl = value; }
+    void SetPlayerGfu(int value) { mPlayerGfu = value; }
+    void SetPlayerRelive(int value) { mPlayerRelive = value; }
+    void SetPlayerRtime(int value) { mPlayerRtime = value; }
+    void SetPlayerRnum(int value) { mPlayerRnum = value; }
+    void SetPlayerSnum(int value) { mPlayerSnum = value; }
+    void SetPlayerPsc(int value) { mPlayerPsc = value; }
+    void SetPlayerLjs(int value) { mPlayerLjs = value; }
+    void SetPlayerLhs(int value) { mPlayerLhs = value; }
+    void SetPlayerJfqd(int value) { mPlayerJfqd = value; }
+    void SetPlayerAdTl(float price) { mPlayerAdTl = price / AppConst::MemeryFloatDisturb; }
+
 protected:
     /// Takes the table's first row. Throws `AssetError` for a damaged one.
     void LoadConfig(const engine::Json& tree);

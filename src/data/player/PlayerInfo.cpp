@@ -10,6 +10,7 @@
 #include "framework/startup/GameMgr.h"
 #include "services/network/SimpleHttp.h"
 #include "table/GameEvents.h"
+#include "services/server/Protocol.h"
 
 #include <numeric>
 
@@ -205,6 +206,12 @@ void PlayerInfo::AddPass(PlayerPassInfo pass) {
         mPlayerPassInfo.push_back(pass);
     } else {
         known->PassLvStar = std::max(known->PassLvStar, pass.PassLvStar);
+    }
+}
+
+void PlayerInfo::OnReceive(int kind, const std::string& text) {
+    if (kind == NetMsg::NET_MSG_PLAYERINFO) {
+        Json::Parse(text);
     }
 }
 

@@ -87,6 +87,9 @@ public:
     /// Takes over the save file's text, or restores the record from the backups if it is damaged.
     void onReceive(int kind, const std::string& text);
 
+    /// A reply handler for the game server. The player data that it sends is parsed, but has no use yet.
+    static void OnReceive(int kind, const std::string& text);
+
     /// Ends the arcade level being played; in the other modes it does nothing.
     void RecordLevelResult(bool isWin, int score);
     void onLevelComplete(const LevelEndInfo& result);

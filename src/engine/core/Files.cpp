@@ -95,6 +95,7 @@ private:
             lock.unlock();
             try {
                 Replace(write.path, write.bytes);
+                Log::Info("file: {} write suc", write.path.string());
             } catch (const std::exception& error) {
                 Log::Error("{}", error.what());
             }

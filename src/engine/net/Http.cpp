@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include <curl/curl.h>
@@ -23,10 +24,22 @@ std::size_t AppendBody(char* bytes, std::size_t /*one*/, std::size_t count, void
     return count;
 }
 
+/// This machine is never reached through a proxy, whatever else the user has excepted.
+std::string HostsWithoutProxy() {
+    std::string hosts = "localhost,127.0.0.1,::1";
+    for (const char* variable : {"no_proxy", "NO_PROXY"}) {
+        if (const char* excepted = std::getenv(variable)) {
+            return std::string_view(excepted) == "*" ? excepted : hosts + ',' + excepted;
+        }
+    }
+    return hosts;
+}
+
 void Configure(CURL* transfer, const HttpRequest& request, std::string& body) {
     curl_easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(transfer, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(transfer, CURLOPT_FAILONERROR, 1L);

@@ -1,5 +1,7 @@
 #include "framework/sound/SoundManager.h"
 
+#include "engine/core/Assets.h"
+#include "engine/core/World.h"
 #include "framework/resources/ResourceManager.h"
 
 namespace Game {
@@ -12,8 +14,12 @@ constexpr float kShortestFade = 0.0001F;
 
 void SoundManager::OnInit() {
     InitAudioSource();
-    LoadSounds();
     sceneObject()->KeepAcrossScenes();
+    try {
+        LoadSounds();
+    } catch (const AssetError& error) {
+        World::Fail(error.what());
+    }
 }
 
 void SoundManager::InitAudioSource() {
