@@ -13,7 +13,8 @@ using WordsTest = StartUpTest;
 void ExpectGlyphs(const std::string& text) {
     for (std::size_t at = 0; at < text.size();) {
         const char32_t character = utf8::Next(text, at);
-        EXPECT_TRUE(Fonts::Get().Has(Typeface::Heavy, character) && Fonts::Get().Has(Typeface::Plain, character))
+        EXPECT_TRUE(Fonts::Get().Has(Typeface::Heavy, character) &&
+                    Fonts::Get().Has(Typeface::Plain, character))
             << fmt::format("U+{:04X} in {}", static_cast<int>(character), text);
     }
 }
@@ -37,9 +38,11 @@ TEST_F(WordsTest, TheFontsHaveEveryCharacterOfEveryLanguage) {
 TEST_F(WordsTest, EveryWordThatATemplateNamesExists) {
     Start();
     for (const std::string& path : Assets::List("UI", ".xml")) {
-        for (const auto& agent : SceneObject::Load(path)->FindComponentsInChildren<LocalizationAgent>(Inactive::Include)) {
+        for (const auto& agent :
+             SceneObject::Load(path)->FindComponentsInChildren<LocalizationAgent>(Inactive::Include)) {
             if (agent->textId != LocalizationAgent::kNoWord) {
-                EXPECT_NE(LocalizationManager::GetWordMsgByID(agent->textId), "") << path << ": " << agent->textId;
+                EXPECT_NE(LocalizationManager::GetWordMsgByID(agent->textId), "")
+                    << path << ": " << agent->textId;
             }
         }
     }

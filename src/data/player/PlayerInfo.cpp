@@ -9,8 +9,8 @@
 #include "framework/messages/EventMsgHelper.h"
 #include "framework/startup/GameMgr.h"
 #include "services/network/SimpleHttp.h"
-#include "table/GameEvents.h"
 #include "services/server/Protocol.h"
+#include "table/GameEvents.h"
 
 #include <numeric>
 

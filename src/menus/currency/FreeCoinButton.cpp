@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kWordNoVideo = 20;
 constexpr int kWordOk = 40;
+constexpr int kWordTimeLeft = 4007;
 
 void ShowNoVideoNotice() {
     MessageBox::Show({.content = FormatText(LocalizationManager::GetWordMsgByID(kWordNoVideo), {"\n"}),
@@ -90,8 +91,9 @@ void FreeCoinButton::OnCooldownChanged(float secondsLeft, bool finished) {
     m_FreeCoin_Ready->sceneObject()->SetActive(finished);
     m_FreeCoin_Cooling->sceneObject()->SetActive(!finished);
     if (!finished) {
-        m_LB_FreeCoin_CoolTime->SetText("in " +
-                                        GameUtil::TimeSecondsToString(static_cast<int>(secondsLeft), false));
+        const std::string time = GameUtil::TimeSecondsToString(static_cast<int>(secondsLeft), false);
+        m_LB_FreeCoin_CoolTime->SetText(
+            FormatText(LocalizationManager::GetWordMsgByID(kWordTimeLeft), {time}));
     } else if (GameHelper::CanWatchAdvertisementVideo(true)) {
         Enable(false);
     }

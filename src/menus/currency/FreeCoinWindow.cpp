@@ -13,7 +13,6 @@ namespace Game {
 namespace {
 
 constexpr int kWordOffer = 19;
-constexpr int kCoinsFromAdvert = 0;
 
 /// The reward is due even if the window has gone while the video ran.
 void OnVideoFinished(bool success) {
@@ -25,7 +24,7 @@ void OnVideoFinished(bool success) {
     UIManager::Instance()->HideWindow<FreeCoinWindow>(false);
     GetCoinWindow::ShowCoins(coins, "free_coin");
     AdvertisementListener::Instance()->StartFreeCoinVideoCooldown();
-    StatisticsHelper::SendGetCoin(coins, kCoinsFromAdvert);
+    StatisticsHelper::SendGetCoin(coins, StatisticsHelper::kCoinsFromVideo);
 }
 
 } // namespace

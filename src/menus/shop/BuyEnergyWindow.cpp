@@ -14,11 +14,6 @@
 #include "services/bridge/ShoppingHelper.h"
 
 namespace Game {
-namespace {
-
-constexpr int kCoinsUsedForEnergy = 1;
-
-} // namespace
 
 UI_WINDOW(BuyEnergyWindow, "UI/Prefabs/Panel_BuyEnergy");
 
@@ -74,7 +69,7 @@ void BuyEnergyWindow::BuyEnergy_CostCoin() {
     player.SetPlayerEnergy(player.PlayerEnergy() + energy);
     GetCoinWindow::ShowEnergy(energy, "cost_coin");
     SoundManager::Instance()->PlaySound2D("BuySuccess #1", 1);
-    StatisticsHelper::SendUseCoin(price, kCoinsUsedForEnergy);
+    StatisticsHelper::SendUseCoin(price, StatisticsHelper::kCoinsForEnergy);
 }
 
 void BuyEnergyWindow::ButEnergy_CostMoney() {
