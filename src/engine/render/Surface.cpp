@@ -7,6 +7,12 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+/// The desktop's message bus library, which the window system loads, keeps buffers that it frees only when
+/// the process ends; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so\n";
+}
 #endif
 
 namespace engine {
