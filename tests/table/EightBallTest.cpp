@@ -44,6 +44,7 @@ const std::vector<RuleCase> kCases = {
     {"own ball in", Stage::OnSolids, {{1, 0, 4}}, kUpFirmly, {}, 1, false, 1},
     {"own stripe in", Stage::OnStripes, {{9, 0, 4}}, kUpFirmly, {}, 1, false, 2},
     {"only theirs in", Stage::OnSolids, {{0, -2, 0}, {1, 0, 3}, {9, 0, 4}}, {41, 0.35F}, {89}, 2, false, 1},
+    {"own and theirs in", Stage::OnSolids, {{1, 0, 4}, {9, 0, -6}}, kUpAndDown, {}, 1, false, 1},
     {"theirs in, no cushion", Stage::OnSolids, {{1, 0, 3}, {9, 0, 4}}, kUpFirmly, {95, 89}, 2, true, 1},
     {"safe off a cushion", Stage::OnSolids, {{1, 4, 0}}, kRightFirmly, {89}, 2, false, 1},
     {"no cushion", Stage::OnSolids, {{1, 1.5F, 0}}, kRightSoftly, {95, 89}, 2, true, 1},

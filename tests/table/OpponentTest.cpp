@@ -144,7 +144,7 @@ TEST_F(OpponentTest, MatchesBetweenTheTwoStrengthsEndAndTheStrongerMostlyWins) {
     EXPECT_GE(highWins, matches * 0.7 - std::sqrt(matches));
     EXPECT_GE(high.directPotted, high.direct * 0.85);
     EXPECT_GE(high.banksReached, high.banks * 0.5);
-    EXPECT_LT(high.timeOuts, high.turns * 0.03);
+    EXPECT_LT(high.timeOuts, high.turns * 0.02);
     EXPECT_NEAR(low.directPotted, low.direct * 0.45, low.direct * 0.2);
 }
 

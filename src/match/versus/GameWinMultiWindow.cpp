@@ -13,6 +13,7 @@
 #include "menus/shop/BuyCoinWindow.h"
 #include "services/network/NetworkHelper.h"
 #include "ui/core/controls/UIHelper.h"
+#include "ui/core/dialogs/MessageTips.h"
 #include "ui/core/effects/UIGrayScale.h"
 #include "widgets/Button.h"
 
@@ -100,6 +101,8 @@ void GameWinMultiWindow::OnInit() {
 void GameWinMultiWindow::OnBeforeShow(const ShowData& /*showData*/) {
     m_CoinBar->Refresh();
     m_ShouldStartGame = false;
+    // The last shot's tip would hang over the result.
+    MessageTips::Hide();
 }
 
 void GameWinMultiWindow::OnShow(const ShowData& showData) {

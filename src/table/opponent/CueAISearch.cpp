@@ -288,10 +288,11 @@ std::optional<CueAI::Placement> CueAI::FindPlacement() {
 
 bool CueAI::IsSpotUsable(Vec3 spot, Vec3 lookAt, float radius, float shortBy) const {
     const CueControllerData& data = Data();
+    // Cheapest first: most spots among the balls are refused by the cast.
     return cueController->IsInerTable(spot.x, spot.z) &&
-           !Physics::CheckSphere(spot, radius, data.wallAndBallMask) &&
            !Physics::SphereCast({spot, Normalized(lookAt - spot)}, radius,
-                                glm::distance(spot, lookAt) - shortBy, data.ballMask);
+                                glm::distance(spot, lookAt) - shortBy, data.ballMask) &&
+           !Physics::CheckSphere(spot, radius, data.wallAndBallMask);
 }
 
 bool CueAI::CheckFreeBallArea(int minhunit, int maxhunit, Vec3 ballPos, Vec3 aimPoint, Vec3& mainPos,

@@ -166,6 +166,28 @@ TEST_F(VersusTest, TheOfferOfARematchEndsWithTheCountdownOrWhenThePlayerStaysAwa
     EXPECT_EQ(Seen("btn_rematch")["clickable"], Json(false));
 }
 
+TEST_F(VersusTest, AGameLostByAFoulOnTheBlackShowsTheResultWithoutTheLastTip) {
+    StartWithCoins(0);
+    // A weak break gives player 2 the ball in hand; player 2 then plays the black on an open table.
+    Do("match 2 [[0,0,0],[8,0,4],[1,8,-3]]; aim 90; shoot 0.05; rest");
+    const auto place = [this](int id) {
+        const Json table = Table();
+        for (const Json& ball : table["balls"].Items()) {
+            if (ball["id"] == Json(id)) {
+                return engine::Vec2(ball["x"].Get<float>().value(), ball["z"].Get<float>().value());
+            }
+        }
+        return engine::Vec2(0);
+    };
+    const engine::Vec2 line = place(8) - place(0);
+    Do(fmt::format("aim {}; shoot 0.5; rest", glm::degrees(std::atan2(line.x, line.y))));
+    ASSERT_EQ(Table()["ended"], Json(true));
+    EXPECT_EQ(Table()["won"], Json(true));
+    Do("until GameWinMultiWindow 3; wait 1.5");
+    EXPECT_FALSE(IsShown("GenericMessageTipsWindow"));
+    EXPECT_TRUE(IsVisible("role_1/label_winner"));
+}
+
 TEST_F(VersusTest, ALocalMatchIsFreeAndItsRematchWaitsForAnAdvertThatIsDue) {
     options.settings["adverts"] = "all";
     StartWithCoins(kStake);
