@@ -1,4 +1,6 @@
+#include "engine/render/Rendering.h"
 #include "support/InterfaceTest.h"
+#include "support/Pictures.h"
 #include "ui/core/richtext/ZQImageLabel.h"
 #include "ui/core/richtext/ZQTextUtil.h"
 
@@ -93,6 +95,8 @@ TEST_F(RichTextTest, CutsTextIntoRowsKeepingSpacesAndOpenMarks) {
         {"[img]coin[/img][img]nowhere/coin[/img][img]x", 900, {"coin", "nowhere/coin", "[img]x"}},
         {"[ol]a[img]Common/coin[/img]b[/ol]", 900, {"a", "b[/ol]"}},
         {"[b]‱‱", 31, {"[b]‱", "[b]‱"}},
+        {"aa [ol]bbbbbb[/ol]", 120, {"aa ", "", "bbbbbb"}},
+        {"aa [ol]一二三四[/ol]", 120, {"aa ", "一二", "三四"}},
         {"too narrow", 30, {}},
     };
     for (const auto& each : cases) {
@@ -115,6 +119,40 @@ TEST_F(RichTextTest, SizesImagesAndAlignsRows) {
 
     rich->SetLayoutStyle(ZQImageLabel::LayoutStyle::TextOnBottom);
     EXPECT_EQ(labels.front()->WorldRect().y, sprites[0]->WorldRect().y);
+}
+
+TEST_F(RichTextTest, IsDrawnWithItsImagesOutlinesAndAlignment) {
+    constexpr float kWidth = 1000;
+    constexpr float kMargin = 30;
+    const auto backdrop = Show(R"(<Object><Sprite sprite="rounded" color="#1b2d52"/></Object>)");
+    const auto rich = Show(R"(<Object pos="-500 300"><Widget size="1000 10"/><ZQImageLabel label="source"/>
+        <Object name="source"><Label fontSize="44" color="#ffffff"/></Object></Object>)")
+                          ->Require<ZQImageLabel>();
+    rich->SetSpacing({1, 12});
+    rich->SetText("[center][b]Tonight's table[/b]\n"
+                  "[img]<0.6>Common/coin[/img] 500 coins for [img]<0.6>Common/8[/img] the black\n"
+                  "[right][ol]<c0392b>Outlined in red[/ol] and [color2]green[-] at the right\n"
+                  "[CENTER]A longer line that wraps onto the rows below it and stays in the middle of each "
+                  "[ol]row[/ol]\n"
+                  "[left]Back on the left, [color5]orange[-] [img]Common/icon_check[/img]");
+    const float height = static_cast<float>(rich->currentHeight());
+    backdrop->SetLocalPosition({0, 300 - height / 2, 0});
+    backdrop->Require<Sprite>()->SetSize({kWidth + 2 * kMargin, height + 2 * kMargin});
+    RunFrames();
+    if (const char* folder = std::getenv("BILLIARDS_SHOTS")) {
+        WritePng(std::filesystem::path(folder) / "rich_label.png", Rendering::Get().Capture());
+    }
+
+    const auto labels = Parts<Label>(rich);
+    ASSERT_EQ(labels.size(), 11);
+    EXPECT_NEAR(labels[0]->WorldRect().Center().x, 0, 1) << "the title is centred";
+    EXPECT_NEAR(labels[5]->WorldRect().Max().x, kWidth / 2, 1) << "the third row ends at the right";
+    EXPECT_EQ(labels[10]->WorldRect().x, -kWidth / 2) << "the last row starts at the left";
+    for (const Ref<Label>& label : labels) {
+        const bool outlined = label->Text() == "Outlined in red" || label->Text() == "row";
+        EXPECT_EQ(label->Paint().outline > 0, outlined) << label->Text();
+    }
+    EXPECT_THAT(Parts<Sprite>(rich), testing::SizeIs(3));
 }
 
 TEST_F(RichTextTest, ReflowsWithItsWidthAndReusesItsWidgets) {
