@@ -29,6 +29,20 @@ TEST_F(OlderControlsTest, TheForceBarPullsTheCueBackOnlyWhileTheBallsRest) {
     EXPECT_EQ(control->Require("bar")->LocalScale(), Vec3(0.5F, 1, 1));
 }
 
+TEST_F(OlderControlsTest, AForceBarWithoutItsTableLogsAnErrorAndTheGameGoesOn) {
+    Start({{0, -5, 0}, {8, 5, 3}});
+    const Ref<SceneObject> control = Instantiate(Template(R"(<Object name="control">
+        <MenuTouch/><SliderSprite menu="." button="knob" slideObject="knob"/>
+        <Object name="knob"><ButtonSprite/></Object>
+        <Object name="bar" scale="0.3 1 1"><SpriteRenderer/><CueForce slider=".." meshRender="."/></Object>
+    </Object>)"));
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("absent or destroyed")));
+    EXPECT_EQ(control->Require("bar")->LocalScale(), Vec3(0.3F, 1, 1));
+    RunFrames(10);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(OlderControlsTest, AnOverlayIsSpreadToTheScreensShape) {
     Start({{0, -5, 0}, {8, 5, 3}});
     const Ref<SceneObject> overlay = Instantiate(
