@@ -1,5 +1,6 @@
 #include "engine/core/Input.h"
 #include "support/TableTest.h"
+#include "table/legacy/ServerLobby.h"
 #include "table/legacy/controls/CueForce.h"
 #include "table/legacy/controls/CueTouch.h"
 #include "table/legacy/spline/AnimationSpline.h"
@@ -41,6 +42,17 @@ TEST_F(OlderControlsTest, AForceBarWithoutItsTableLogsAnErrorAndTheGameGoesOn) {
     EXPECT_EQ(control->Require("bar")->LocalScale(), Vec3(0.3F, 1, 1));
     RunFrames(10);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(OlderControlsTest, TheOldLobbyLoadsWithItsReferencesAndRemovesItself) {
+    const Ref<SceneObject> lobby = Instantiate(Template(R"(<Object name="lobby">
+        <MasterServerLobbyUI connectButton="connect" joinRoomButtons="connect;connect" coinsText="coins"/>
+        <Include src="UI/Shared/Button" name="connect"/>
+        <Object name="coins"><Label/></Object>
+    </Object>)"));
+    EXPECT_TRUE(lobby->Require<MasterServerLobbyUI>()->coinsText);
+    RunFrames();
+    EXPECT_FALSE(lobby);
 }
 
 TEST_F(OlderControlsTest, AnOverlayIsSpreadToTheScreensShape) {

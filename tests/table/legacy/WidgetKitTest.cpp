@@ -267,6 +267,11 @@ TEST_F(WidgetKitTest, ASceneIsReachedThroughTheLoader) {
     EXPECT_THAT(scenes, ElementsAre("Loader", "Target"));
     EXPECT_TRUE(controller->LoaderIsDoneUnload && controller->loadIsComplite &&
                 controller->preloader->isDone);
+
+    // Without a name the target is the scene at that place in the build's order.
+    controller->LoadLevel(1);
+    RunFrames(10);
+    EXPECT_THAT(scenes, ElementsAre("Loader", "Target", "Loader", "_Loading"));
 }
 
 } // namespace
