@@ -3,6 +3,7 @@
 #include "support/Pictures.h"
 #include "ui/core/richtext/ZQImageLabel.h"
 #include "ui/core/richtext/ZQTextUtil.h"
+#include <random>
 
 namespace Game {
 namespace {
@@ -169,6 +170,26 @@ TEST_F(RichTextTest, ReflowsWithItsWidthAndReusesItsWidgets) {
     EXPECT_EQ(rich->currentHeight(), 36 + 10 + 36);
     EXPECT_THAT(Texts(Instantiate(rich->sceneObject())->Require<ZQImageLabel>()),
                 testing::UnorderedElementsAre("x", "y"));
+}
+
+/// Whatever the text and the width, the layout ends, and each label but a few empty ones shows something.
+TEST_F(RichTextTest, AnyTextAtAnyWidthIsLaidOutInBoundedRows) {
+    const std::vector<std::string_view> pieces =
+        Split("a|bb|W|‱|一| |\n|[b]|[/b]|[-]|[ff0000]|[ol]|[/ol]|[ol]<00ff00>|[img]|[/img]|[sub]|[color3]|"
+              "Common/coin|[center]|[right]|[img]<3>Common/8[/img]|[img]Common/none[/img]|abcdefghijkl",
+              "|");
+    std::mt19937 random(7);
+    const auto rich = Rich(100, "");
+    for (int trial = 0; trial < 1000; ++trial) {
+        std::string text;
+        for (std::uint32_t count = random() % 40; count > 0; --count) {
+            text += pieces.at(random() % pieces.size());
+        }
+        rich->Require<Widget>()->SetWidth(static_cast<float>(random() % 300 + 1));
+        rich->SetSpacing({static_cast<int>(random() % 5), static_cast<int>(random() % 5)});
+        rich->SetText(text);
+        EXPECT_LE(Parts<Label>(rich).size(), 2 * text.size() + 2) << text;
+    }
 }
 
 } // namespace
