@@ -219,6 +219,15 @@ TEST(FrameReader, FindsEveryFrameHoweverTheBytesArrive) {
         }
         EXPECT_EQ(inOrder, kFrames);
     }
+
+    // The largest frame allowed is waited for, however long it takes to come.
+    FrameReader reader;
+    const std::string largest = EncodeFrame(std::string(FrameReader::kMaxLength - 4, 'x'));
+    std::size_t bodies = 0;
+    reader.OnReceive(std::string_view(largest).substr(0, 1000), [&](std::string_view) { ++bodies; });
+    EXPECT_EQ(bodies, 0);
+    reader.OnReceive(std::string_view(largest).substr(1000), [&](std::string_view) { ++bodies; });
+    EXPECT_EQ(bodies, 1);
 }
 
 TEST(ByteBuffer, IntegersAreLittleEndianAndFloatsBigEndian) {

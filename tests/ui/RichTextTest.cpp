@@ -1,6 +1,9 @@
+#include "engine/render/Rendering.h"
 #include "support/InterfaceTest.h"
+#include "support/Pictures.h"
 #include "ui/core/richtext/ZQImageLabel.h"
 #include "ui/core/richtext/ZQTextUtil.h"
+#include <random>
 
 namespace Game {
 namespace {
@@ -93,6 +96,8 @@ TEST_F(RichTextTest, CutsTextIntoRowsKeepingSpacesAndOpenMarks) {
         {"[img]coin[/img][img]nowhere/coin[/img][img]x", 900, {"coin", "nowhere/coin", "[img]x"}},
         {"[ol]a[img]Common/coin[/img]b[/ol]", 900, {"a", "b[/ol]"}},
         {"[b]‱‱", 31, {"[b]‱", "[b]‱"}},
+        {"aa [ol]bbbbbb[/ol]", 120, {"aa ", "", "bbbbbb"}},
+        {"aa [ol]一二三四[/ol]", 120, {"aa ", "一二", "三四"}},
         {"too narrow", 30, {}},
     };
     for (const auto& each : cases) {
@@ -117,6 +122,40 @@ TEST_F(RichTextTest, SizesImagesAndAlignsRows) {
     EXPECT_EQ(labels.front()->WorldRect().y, sprites[0]->WorldRect().y);
 }
 
+TEST_F(RichTextTest, IsDrawnWithItsImagesOutlinesAndAlignment) {
+    constexpr float kWidth = 1000;
+    constexpr float kMargin = 30;
+    const auto backdrop = Show(R"(<Object><Sprite sprite="rounded" color="#1b2d52"/></Object>)");
+    const auto rich = Show(R"(<Object pos="-500 300"><Widget size="1000 10"/><ZQImageLabel label="source"/>
+        <Object name="source"><Label fontSize="44" color="#ffffff"/></Object></Object>)")
+                          ->Require<ZQImageLabel>();
+    rich->SetSpacing({1, 12});
+    rich->SetText("[center][b]Tonight's table[/b]\n"
+                  "[img]<0.6>Common/coin[/img] 500 coins for [img]<0.6>Common/8[/img] the black\n"
+                  "[right][ol]<c0392b>Outlined in red[/ol] and [color2]green[-] at the right\n"
+                  "[CENTER]A longer line that wraps onto the rows below it and stays in the middle of each "
+                  "[ol]row[/ol]\n"
+                  "[left]Back on the left, [color5]orange[-] [img]Common/icon_check[/img]");
+    const float height = static_cast<float>(rich->currentHeight());
+    backdrop->SetLocalPosition({0, 300 - height / 2, 0});
+    backdrop->Require<Sprite>()->SetSize({kWidth + 2 * kMargin, height + 2 * kMargin});
+    RunFrames();
+    if (const char* folder = std::getenv("BILLIARDS_SHOTS")) {
+        WritePng(std::filesystem::path(folder) / "rich_label.png", Rendering::Get().Capture());
+    }
+
+    const auto labels = Parts<Label>(rich);
+    ASSERT_EQ(labels.size(), 11);
+    EXPECT_NEAR(labels[0]->WorldRect().Center().x, 0, 1) << "the title is centred";
+    EXPECT_NEAR(labels[5]->WorldRect().Max().x, kWidth / 2, 1) << "the third row ends at the right";
+    EXPECT_EQ(labels[10]->WorldRect().x, -kWidth / 2) << "the last row starts at the left";
+    for (const Ref<Label>& label : labels) {
+        const bool outlined = label->Text() == "Outlined in red" || label->Text() == "row";
+        EXPECT_EQ(label->Paint().outline > 0, outlined) << label->Text();
+    }
+    EXPECT_THAT(Parts<Sprite>(rich), testing::SizeIs(3));
+}
+
 TEST_F(RichTextTest, ReflowsWithItsWidthAndReusesItsWidgets) {
     const auto rich = Rich(90, "aa bb cc dd");
     const int children = rich->sceneObject()->ChildCount();
@@ -131,6 +170,26 @@ TEST_F(RichTextTest, ReflowsWithItsWidthAndReusesItsWidgets) {
     EXPECT_EQ(rich->currentHeight(), 36 + 10 + 36);
     EXPECT_THAT(Texts(Instantiate(rich->sceneObject())->Require<ZQImageLabel>()),
                 testing::UnorderedElementsAre("x", "y"));
+}
+
+/// Whatever the text and the width, the layout ends, and each label but a few empty ones shows something.
+TEST_F(RichTextTest, AnyTextAtAnyWidthIsLaidOutInBoundedRows) {
+    const std::vector<std::string_view> pieces =
+        Split("a|bb|W|‱|一| |\n|[b]|[/b]|[-]|[ff0000]|[ol]|[/ol]|[ol]<00ff00>|[img]|[/img]|[sub]|[color3]|"
+              "Common/coin|[center]|[right]|[img]<3>Common/8[/img]|[img]Common/none[/img]|abcdefghijkl",
+              "|");
+    std::mt19937 random(7);
+    const auto rich = Rich(100, "");
+    for (int trial = 0; trial < 1000; ++trial) {
+        std::string text;
+        for (std::uint32_t count = random() % 40; count > 0; --count) {
+            text += pieces.at(random() % pieces.size());
+        }
+        rich->Require<Widget>()->SetWidth(static_cast<float>(random() % 300 + 1));
+        rich->SetSpacing({static_cast<int>(random() % 5), static_cast<int>(random() % 5)});
+        rich->SetText(text);
+        EXPECT_LE(Parts<Label>(rich).size(), 2 * text.size() + 2) << text;
+    }
 }
 
 } // namespace

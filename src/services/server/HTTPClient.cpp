@@ -14,6 +14,9 @@ namespace {
 /// The server sends its time with fractions of a second after these digits.
 constexpr std::size_t kSecondsDigits = 10;
 
+/// Each step blocks its caller, so a silent server must not hold it for long.
+constexpr std::chrono::seconds kRequestTimeout{10};
+
 void Note(std::string_view text) {
     SpecialDebug::Log(text, SpecialDebug::kLoginColor);
 }
@@ -112,8 +115,11 @@ bool HTTPClient::Ask(std::string_view step, const std::string& members,
 std::string HTTPClient::HttpResultMessage(const std::string& url, const std::string& putData) {
     HttpResponse response{.error = "no network"};
     if (Network::IsReachable()) {
-        response =
-            Fetch({.url = url, .method = HttpRequest::Method::Post, .body = putData, .cookies = mCookies});
+        response = Fetch({.url = url,
+                          .method = HttpRequest::Method::Post,
+                          .timeout = kRequestTimeout,
+                          .body = putData,
+                          .cookies = mCookies});
     }
     if (!response.Ok()) {
         throw std::runtime_error(fmt::format("{}: {}", url, response.error));

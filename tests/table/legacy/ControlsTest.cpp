@@ -1,5 +1,6 @@
 #include "engine/core/Input.h"
 #include "support/TableTest.h"
+#include "table/legacy/ServerLobby.h"
 #include "table/legacy/controls/CueForce.h"
 #include "table/legacy/controls/CueTouch.h"
 #include "table/legacy/spline/AnimationSpline.h"
@@ -27,6 +28,31 @@ TEST_F(OlderControlsTest, TheForceBarPullsTheCueBackOnlyWhileTheBallsRest) {
     slideTo(1);
     EXPECT_FLOAT_EQ(table.Data().cueDisplacement, table.Data().cueMaxDisplacement / 2);
     EXPECT_EQ(control->Require("bar")->LocalScale(), Vec3(0.5F, 1, 1));
+}
+
+TEST_F(OlderControlsTest, AForceBarWithoutItsTableLogsAnErrorAndTheGameGoesOn) {
+    Start({{0, -5, 0}, {8, 5, 3}});
+    const Ref<SceneObject> control = Instantiate(Template(R"(<Object name="control">
+        <MenuTouch/><SliderSprite menu="." button="knob" slideObject="knob"/>
+        <Object name="knob"><ButtonSprite/></Object>
+        <Object name="bar" scale="0.3 1 1"><SpriteRenderer/><CueForce slider=".." meshRender="."/></Object>
+    </Object>)"));
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("absent or destroyed")));
+    EXPECT_EQ(control->Require("bar")->LocalScale(), Vec3(0.3F, 1, 1));
+    RunFrames(10);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(OlderControlsTest, TheOldLobbyLoadsWithItsReferencesAndRemovesItself) {
+    const Ref<SceneObject> lobby = Instantiate(Template(R"(<Object name="lobby">
+        <MasterServerLobbyUI connectButton="connect" joinRoomButtons="connect;connect" coinsText="coins"/>
+        <Include src="UI/Shared/Button" name="connect"/>
+        <Object name="coins"><Label/></Object>
+    </Object>)"));
+    EXPECT_TRUE(lobby->Require<MasterServerLobbyUI>()->coinsText);
+    RunFrames();
+    EXPECT_FALSE(lobby);
 }
 
 TEST_F(OlderControlsTest, AnOverlayIsSpreadToTheScreensShape) {

@@ -1,5 +1,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scenes.h"
+#include "engine/render/Rendering.h"
+#include "support/Pictures.h"
 #include "support/WorldTest.h"
 #include "table/legacy/controls/KnobControls.h"
 #include "table/legacy/kit/MenuEnum.h"
@@ -121,6 +123,36 @@ protected:
     Ref<SceneObject> overlay;
 };
 
+TEST_F(WidgetKitTest, TheOverlayShowsWhatThePointerDidToIt) {
+    overlay->Require<Button>("toggle")->ButtonClick.Add(overlay, [](Button&) {});
+    Click({-7, 3});
+    Press({-8, 1});
+    Drag({-5, 1});
+    Release();
+    Click({0, 4});
+    Click({6, 4});
+    Press({-8, -1});
+    Drag({-7, -1});
+    Release();
+    Press({0, -3});
+    Drag({1.5F, -4.5F});
+
+    const Image picture = Rendering::Get().Capture();
+    const auto colorAt = [&](Vec2 place) {
+        const Vec2 pixel = Pixel(place);
+        return picture.At(static_cast<int>(pixel.x), Screen::Height() - 1 - static_cast<int>(pixel.y));
+    };
+    if (const char* folder = std::getenv("BILLIARDS_SHOTS")) {
+        WritePng(std::filesystem::path(folder) / "older_widgets.png", picture);
+    }
+    EXPECT_EQ(Text("slider/text"), "75");
+    EXPECT_THAT(colorAt({-8.2F, 3}), IsRgb(0.18, 0.61, 0.24)) << "the toggle is on";
+    EXPECT_THAT(colorAt({-8.2F, 4}), IsRgb(0.16, 0.36, 0.69)) << "the push button is up";
+    const Color knob = colorAt(Vec2(0, -3) + Vec2(1, -1) / std::sqrt(2.0F));
+    EXPECT_GT(knob.r, 2 * knob.g) << "the knob sits on the rim, toward the pointer";
+    EXPECT_THAT(colorAt({0, -3}), IsRgb(0.04, 0.08, 0.16)) << "and not in the middle";
+}
+
 TEST_F(WidgetKitTest, AClickIsAPressAndAReleaseOnTheSameButton) {
     std::vector<std::string> heard;
     overlay->Require<Menu>()->ExposeMethod("Pushed", [&] { heard.emplace_back("message"); });
@@ -235,6 +267,11 @@ TEST_F(WidgetKitTest, ASceneIsReachedThroughTheLoader) {
     EXPECT_THAT(scenes, ElementsAre("Loader", "Target"));
     EXPECT_TRUE(controller->LoaderIsDoneUnload && controller->loadIsComplite &&
                 controller->preloader->isDone);
+
+    // Without a name the target is the scene at that place in the build's order.
+    controller->LoadLevel(1);
+    RunFrames(10);
+    EXPECT_THAT(scenes, ElementsAre("Loader", "Target", "Loader", "_Loading"));
 }
 
 } // namespace

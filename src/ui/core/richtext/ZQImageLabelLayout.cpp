@@ -17,6 +17,23 @@ constexpr float kOutlineShareOfFont = 0.07F;
 constexpr float kPlaceholderSize = 50;
 constexpr float kLargestImageScale = 1000;
 
+/// Whether the wrap cut the line at `at` inside a word of western text, as it does with a word that is wider
+/// than the line. East Asian text breaks between any two characters.
+bool CutsAWord(std::string_view text, std::size_t at) {
+    constexpr char32_t kLastWestern = 0x2FFF;
+    for (std::size_t next = 0; next < text.size();) {
+        const std::size_t here = next;
+        const char32_t code = utf8::Next(text, next);
+        if (code > kLastWestern) {
+            return false;
+        }
+        if (here == at) {
+            return !ZQTextUtil::IsSpace(code);
+        }
+    }
+    return false;
+}
+
 float ParseScale(const std::optional<std::string>& text) {
     float scale = 1;
     if (!text) {
@@ -100,9 +117,12 @@ ZQImageLabel::Line ZQImageLabel::CutLine(const Ref<Label>& label, const std::str
         return {text.substr(0, length), text.substr(length + 1), true};
     }
 
-    // A row of its own takes at least one character, however wide that is.
+    // A row of its own takes at least one character, however wide that is. In a row that holds something
+    // already, a word that does not fit in what is left goes whole to the next row.
     if (m_Pen.x <= 0) {
         length = std::max(length, ZQTextUtil::GetNextCharacter(text, 0).value_or(text).size());
+    } else if (CutsAWord(text, length)) {
+        length = 0;
     }
 
     // The rest comes from the text itself, since the wrap has put breaks in place of its spaces.
