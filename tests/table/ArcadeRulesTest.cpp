@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "support/TableTest.h"
 
 namespace Game {
@@ -220,6 +221,26 @@ TEST_F(ArcadeRulesTest, ABallPutBackFindsAFreePlaceAlongTheTableAndThenAcrossIt)
     EXPECT_EQ(placeFrom(0, {-0.2F}), Vec2(0.8F, 2));
     EXPECT_EQ(placeFrom(15.2F, {15.4F}), Vec2(14.4F, 2));
     EXPECT_EQ(placeFrom(15.2F, {15.1F, 14, 12.5F, 11, 9.5F, 8}), Vec2(15.2F, 2.8F));
+}
+
+TEST_F(ArcadeRulesTest, ABallPutBackOnACrowdedTableNeverOverlapsAnother) {
+    RandomSequence random{11};
+    for (int trial = 0; trial < Trials(50); ++trial) {
+        // A row of balls through the cue ball's place blocks every place along the table.
+        const Vec2 start{random.Range(-8.0F, 8.0F), random.Range(-7.6F, 7.6F)};
+        std::vector<rig::Place> balls{{0, start.x, start.y}};
+        for (int id = 1; id <= 15; ++id) {
+            balls.push_back({id, start.x + static_cast<float>(id - 8) * 1.07F + random.Range(-0.1F, 0.1F),
+                             std::clamp(start.y + random.Range(-0.3F, 0.3F), -7.6F, 7.6F)});
+        }
+        Start(balls);
+        table.Table().fixedAwakeBall(table.Ball(0));
+        const Vec3 place = At(0);
+        EXPECT_TRUE(table.Table().IsInerTable(place.x, place.z)) << trial;
+        for (int id = 1; id <= 15; ++id) {
+            EXPECT_GT(glm::distance(place, At(id)), 0.7F) << "trial " << trial << ", ball " << id;
+        }
+    }
 }
 
 TEST_F(ArcadeRulesTest, TheEventsOfAShotComeInOrder) {

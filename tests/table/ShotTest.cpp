@@ -72,14 +72,21 @@ protected:
 
 TEST_F(ShotTest, AnyShotComesToRestAndNoBallEverEntersAnotherOrEscapes) {
     table.frameSeconds = 0.01;
-    for (int trial = 0; trial < Trials(120); ++trial) {
+    int longestFrames = 0;
+    const int trials = Trials(120);
+    for (int trial = 0; trial < trials; ++trial) {
         StartRandomLayout(16);
         const float degrees = trial % 2 == 0 ? random.Range(0.0F, 360.0F) : Heading(At(1) - At(0));
         Strike({degrees, random.Range(0.012F, 1.0F), {random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)}});
-        ASSERT_TRUE(table.RunUntil([&] { return !AreApartAndOnTheTable() || rig::IsSettled(); }, 20))
+        int frames = 0;
+        ASSERT_TRUE(
+            table.RunUntil([&] { return !AreApartAndOnTheTable() || (++frames, rig::IsSettled()); }, 20))
             << trial;
         ASSERT_TRUE(AreApartAndOnTheTable()) << "trial " << trial;
+        longestFrames = std::max(longestFrames, frames);
     }
+    RecordProperty("shots", fmt::format("{} came to rest, the slowest ready for its next shot after {} s",
+                                        trials, longestFrames / 100.0));
 }
 
 TEST_F(ShotTest, TheFirstBallAndTheFirstReboundFollowTheDrawnLines) {
@@ -112,23 +119,41 @@ TEST_F(ShotTest, TheFirstBallAndTheFirstReboundFollowTheDrawnLines) {
 }
 
 TEST_F(ShotTest, ASlidingCutPartsTheBallsAtARightAngleFromTheGhostBall) {
-    Start({{0, -3, 0}, {1, 0, 0.35F}});
-    Strike({90, 0.8F});
-    const Vec3 ghost = drawn.CirclePos;
-    table.RunUntil([&] { return At(1).x > 3; });
-    EXPECT_NEAR(Angle(At(0) - ghost, At(1) - Vec3(0, 0.35F, 0.35F)), 90, 2);
+    float worst = 0;
+    for (int trial = 0; trial < Trials(20); ++trial) {
+        // The object ball sits where the cue ball, sent along +x, meets it at this cut.
+        const float cut = glm::radians(random.Range(15.0F, 70.0F)) * (trial % 2 == 0 ? 1.0F : -1.0F);
+        const Vec2 ghost{random.Range(-2.0F, 4.0F), random.Range(-3.0F, 3.0F)};
+        const Vec2 target = ghost + Vec2(std::cos(cut), std::sin(cut)) * 0.7F;
+        Start({{0, -6, ghost.y}, {1, target.x, target.y}});
+        const Vec3 start = At(1);
+        Strike({90, random.Range(0.5F, 1.0F)});
+        ASSERT_TRUE(table.RunUntil([&] { return glm::distance(At(1), start) > 2; }, 5)) << trial;
+        worst = std::max(worst, std::abs(Angle(At(0) - drawn.CirclePos, At(1) - start) - 90));
+    }
+    RecordProperty("worst", fmt::format("{} degrees off a right angle", worst));
+    EXPECT_LT(worst, 2);
 }
 
 TEST_F(ShotTest, AStraightHitStopsFollowsOrDrawsByItsSpin) {
-    EXPECT_NEAR(TravelAfterStraightHit(0.6F, Vec2(0)), 0, 0.4);
+    std::string travels;
+    const auto travelled = [&](float force, Vec2 spin) {
+        const float travel = TravelAfterStraightHit(force, spin);
+        travels += fmt::format(" {}", travel);
+        return travel;
+    };
+    travels = "stun";
+    EXPECT_NEAR(travelled(0.6F, Vec2(0)), 0, 0.4);
     for (const Vec2 spin : {kTopSpin, kBackSpin}) {
+        travels += spin == kTopSpin ? "; follow" : "; draw";
         float weaker = 0.1F;
         for (const float force : {0.25F, 0.5F, 1.0F}) {
-            const float travel = TravelAfterStraightHit(force, spin) * spin.y;
+            const float travel = travelled(force, spin) * spin.y;
             EXPECT_GT(travel, weaker) << "force " << force << ", spin " << spin.y;
             weaker = travel;
         }
     }
+    RecordProperty("travels", travels);
 }
 
 TEST_F(ShotTest, SideSpinTurnsTheReboundItsWayUnlessItIsInTheDeadZone) {
@@ -138,17 +163,28 @@ TEST_F(ShotTest, SideSpinTurnsTheReboundItsWayUnlessItIsInTheDeadZone) {
         table.RunUntil([&] { return At(0).z < -2; });
         return At(0).x - 8;
     };
-    EXPECT_GT(driftWith({1, 0}), 1);
-    EXPECT_LT(driftWith({-1, 0}), -1);
+    const float right = driftWith({1, 0});
+    const float left = driftWith({-1, 0});
+    RecordProperty("drift", fmt::format("{} with right spin, {} with left", right, left));
+    EXPECT_GT(right, 1);
+    EXPECT_LT(left, -1);
     EXPECT_EQ(driftWith({0.4F, 0}), 0);
     EXPECT_EQ(driftWith({0.6F, 0.6F}), 0);
 }
 
 TEST_F(ShotTest, ABallRolledAlongTheCushionPassesTheSidePocket) {
-    Start({{0, -4, 7.64F}});
-    Strike({90, 0.12F});
-    EXPECT_TRUE(table.RunUntil([&] { return At(0).x > 3; }, 5));
-    EXPECT_NEAR(At(0).z, 7.64, 1e-3);
+    float worst = 0;
+    for (int trial = 0; trial < Trials(10); ++trial) {
+        const float side = trial % 2 == 0 ? 1.0F : -1.0F;
+        Start({{0, random.Range(-8.0F, -3.0F), 7.64F * side}});
+        const Vec3 start = At(0);
+        Strike({90, random.Range(0.15F, 0.35F)});
+        ASSERT_TRUE(table.RunUntil([&] { return At(0).x > 3 || rig::IsSettled(); }, 10)) << trial;
+        ASSERT_GT(At(0).x, 3) << trial;
+        worst = std::max(worst, std::abs(At(0).z - start.z));
+    }
+    RecordProperty("worst", fmt::format("{} off the line", worst));
+    EXPECT_LT(worst, 1e-3);
 }
 
 TEST_F(ShotTest, ACueBallThatMissesAPlannedContactStillStrikesWhatLiesInItsWay) {

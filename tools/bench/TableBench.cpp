@@ -51,34 +51,33 @@ private:
     std::size_t m_AllocationsBefore = 0;
 };
 
-/// The time is that of one step, averaged from the strike to the rest. Sounds and pockets are included.
+/// The time is that of one step, averaged from the strike to the rest, on the arcade table. Sounds and
+/// pockets are included, and so are the allocations of every break.
 void PhysicsStepOfABreak(benchmark::State& state) {
     TableWorld scene;
     rig::TableRig& table = scene.table;
-    double dryBreaks = 0;
-    double dryAllocations = 0;
-    // The first breaks load the sounds and fill the pools.
-    for (int warmUp = 0; warmUp < 20; ++warmUp) {
-        table.Start(rig::TableRig::Level(kRack), GameMode::PlayWithPlayer);
+    double allocations = 0;
+    double potted = 0;
+    // The first breaks load the sounds, fill the pools and grow the sound sources to what a break needs.
+    for (int warmUp = 0; warmUp < 50; ++warmUp) {
+        table.Start(rig::TableRig::Level(kRack));
         table.Play({90, 1});
     }
     for ([[maybe_unused]] auto _ : state) {
-        table.Start(rig::TableRig::Level(kRack), GameMode::PlayWithPlayer);
+        table.Start(rig::TableRig::Level(kRack));
         rig::Aim(90);
         rig::Shoot(1);
         table.RunUntil([&] { return !table.Data().shotingInProgress; });
         const Ref<StepMeter> meter = SceneObject::Create("Meter")->AddComponent<StepMeter>();
         table.RunUntil([&] { return table.Data().allIsSleeping; });
         state.SetIterationTime(meter->microseconds / meter->steps * 1e-6);
-
-        // A ball that drops starts a tween and sends out a record; that is the rules' doing.
-        if (table.Data().ballControllers.size() == table.Data().startBallControllers.size() &&
-            !table.Data().isMainInHole) {
-            ++dryBreaks;
-            dryAllocations += meter->allocations;
-        }
+        allocations += meter->allocations;
+        potted += static_cast<double>(table.Data().startBallControllers.size() -
+                                      table.Data().ballControllers.size());
     }
-    state.counters["allocations in a dry break"] = dryAllocations / dryBreaks;
+    const auto breaks = static_cast<double>(state.iterations());
+    state.counters["allocations a break"] = allocations / breaks;
+    state.counters["object balls potted a break"] = potted / breaks;
 }
 BENCHMARK(PhysicsStepOfABreak)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 

@@ -58,7 +58,9 @@ bool BallController::IsSleeping() const {
 }
 
 void BallController::OnFrame() {
-    if (!ballIsOut && cueController) {
+    if (m_Drop.isFalling) {
+        FallOn();
+    } else if (!ballIsOut && cueController) {
         UpdateShadow();
         curDoublEff.MoveTo(Position());
     }
@@ -289,10 +291,40 @@ void BallController::OnCheckHolle() {
 }
 
 void BallController::AnimationInHole() {
-    const float seconds = 1 - Clamp01(InHodeSpeed / Data().ballMaxVelocity);
-    tween::Path(transform(), holleController->Pos, seconds, tween::PathShape::Straight)
-        .SetEase(Ease::OutCubic)
-        .OnComplete(this, [this] { OnBallsOut(); });
+    m_Drop = {
+        .from = Position(), .seconds = 1 - Clamp01(InHodeSpeed / Data().ballMaxVelocity), .isFalling = true};
+}
+
+void BallController::FallOn() {
+    m_Drop.elapsed += Time::Delta();
+    const bool isDown = m_Drop.elapsed >= m_Drop.seconds;
+    transform()->SetPosition(DropPlace(isDown ? 1 : m_Drop.elapsed / m_Drop.seconds));
+    if (isDown) {
+        m_Drop.isFalling = false;
+        OnBallsOut();
+    }
+}
+
+/// Straight from where the ball entered through the pocket's points, at an even pace along the way.
+Vec3 BallController::DropPlace(float share) const {
+    const std::vector<Vec3>& points = holleController->Pos;
+    float length = 0;
+    Vec3 corner = m_Drop.from;
+    for (const Vec3& next : points) {
+        length += glm::distance(corner, next);
+        corner = next;
+    }
+    float left = Eased(Ease::OutCubic, share) * length;
+    corner = m_Drop.from;
+    for (const Vec3& next : points) {
+        const float span = glm::distance(corner, next);
+        if (span > 0 && left <= span) {
+            return glm::mix(corner, next, left / span);
+        }
+        left -= span;
+        corner = next;
+    }
+    return corner;
 }
 
 void BallController::OnBallsOut() {
@@ -305,6 +337,7 @@ void BallController::OnBallsOut() {
 
 void BallController::AwakeBall() {
     bodyInitializer->DeActivate();
+    m_Drop.isFalling = false;
     tween::KillOwnedBy(transform());
     if (ballShadow) {
         ballShadow->SetActive(true);

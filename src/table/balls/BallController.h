@@ -83,8 +83,18 @@ public:
     PooledEffect curTargetEff;
 
 private:
+    /// The fall into a pocket. The ball plays it itself, so that a pot allocates nothing while balls roll.
+    struct Drop {
+        Vec3 from{0};
+        float seconds = 0;
+        float elapsed = 0;
+        bool isFalling = false;
+    };
+
     CueControllerData& Data() const;
     Vec3 DrawnPosition() const;
+    void FallOn();
+    Vec3 DropPlace(float share) const;
 
     void OnActivate(BodyInitializer& initializer);
     void OnCollision(const Collision& collision);
@@ -101,6 +111,7 @@ private:
 
     Ref<SphereCollider> sCollider;
     Vec3 checkAngularVelocity{0}; ///< The spin that the shot gave.
+    Drop m_Drop;
 };
 
 } // namespace Game

@@ -103,6 +103,10 @@ void CueController::OnShotCue() {
     data.othersSleeping = false;
     data.shotingInProgress = true;
     Restart(this, WaitWhenAllIsSleeping(), kWaitForRest);
+    // Room for every ball that may fall, made now since nothing is allocated once the balls are moving.
+    for (auto* records : {&data.BallInHolleRecords, &data.OtherBallInHolleRecords}) {
+        (*records)[data.roundNumber].reserve(kLastBallId + 1);
+    }
 
     data.CountcuePlayTime = false;
     data.canGoBackLastCueState = false;
