@@ -12,6 +12,17 @@ using engine::Vec2;
 
 /// The real program on a display of its own, worked by real mouse events. The driver rehearses first, to
 /// find out where things are.
+/// What the game logged, for a failure's message.
+std::string GameLog(const std::filesystem::path& dataFolder) {
+    std::string log;
+    std::error_code ignored;
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(dataFolder / "RovOdozLog", ignored)) {
+        log += engine::Files::Read(file.path()).value_or("");
+    }
+    return log;
+}
+
 class RealWindow : public GameTest {
 protected:
     static constexpr glm::ivec2 kSize{960, 540};
@@ -64,13 +75,17 @@ TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
         const std::string save = engine::Files::Read(options.dataFolder / "brivso/plca.txt").value_or("");
         return Game::Scramble(save).find("\"PassLvID\":10001") != std::string::npos;
     };
-    // However slow the machine is: each gesture does no harm while the game is not ready for it.
+    // However slow the machine is: each gesture does no harm while the game is not ready for it. The level
+    // has to have begun before the table is touched, because the lobby has other buttons where the balls lie.
     ASSERT_TRUE(Eventually([&] {
         Drag(arcade, arcade);
+        return GameLog(options.dataFolder).find("levelId = 10001") != std::string::npos || !game.IsRunning();
+    })) << GameLog(options.dataFolder);
+    ASSERT_TRUE(Eventually([&] {
         Drag(black, black);
         Drag(arm, arm - Vec2(0, 100));
         return hasPassed() || !game.IsRunning();
-    }));
+    })) << GameLog(options.dataFolder);
 
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
