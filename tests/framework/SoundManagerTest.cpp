@@ -37,7 +37,7 @@ TEST_F(SoundManagerTest, AClipPlaysOnceAFrameOnSourcesThatAreReused) {
     EXPECT_EQ(SourceCount(), 4);
 
     EXPECT_FALSE(sound->PlaySound2D("no such clip"));
-    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SoundManagerTest, APlayerKeepsItsSourceAndIsSilentWhileSoundIsOff) {
