@@ -1,6 +1,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundHelper.h"
 #include "support/WorldTest.h"
+#include "table/cue/CueControllerData.h"
 
 namespace Game {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(SoundManagerTest, AClipPlaysOnceAFrameOnSourcesThatAreReused) {
     EXPECT_EQ(SourceCount(), 4);
 
     EXPECT_FALSE(sound->PlaySound2D("no such clip"));
-    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SoundManagerTest, APlayerKeepsItsSourceAndIsSilentWhileSoundIsOff) {
@@ -82,6 +83,62 @@ TEST_F(SoundManagerTest, MusicCrossFadesInGameTimeAndObeysItsSwitch) {
     sound->StopBGM(true);
     sound->EnableBGM();
     EXPECT_THAT(played, ElementsAre("GameMusic #2", "GameMusic #1", "GameMusic #2"));
+}
+
+TEST_F(SoundManagerTest, EveryNameTheGamePlaysHasABakedClip) {
+    namespace S = SoundDefine;
+    using Table = CueControllerData;
+    std::vector<std::string_view> names = {S::WinGame,
+                                           S::LoseGame,
+                                           S::WinGame_Score,
+                                           S::GetScore,
+                                           S::TurnEnd,
+                                           S::Star,
+                                           S::Star1_3,
+                                           S::Star2,
+                                           S::SwitchPage,
+                                           S::NormalButton,
+                                           S::OkButton,
+                                           S::CancelButton,
+                                           S::OpenWindow,
+                                           S::CloseWindow,
+                                           S::CoinGet,
+                                           S::Warning,
+                                           S::Clap,
+                                           S::Clap_1,
+                                           S::Clap_2,
+                                           S::Combo1,
+                                           S::Combo2,
+                                           S::Combo3,
+                                           S::Combo4,
+                                           S::FoulCatcall,
+                                           S::BuySuccess,
+                                           S::Countdown,
+                                           S::Gold,
+                                           S::MatchSuccess,
+                                           S::Matching,
+                                           S::Lock,
+                                           S::ScaleRulerScroll,
+                                           Table::BlackOrMainBallInHoleClip,
+                                           Table::doubleBallClip,
+                                           Table::edgeClip,
+                                           Table::foulClip,
+                                           Table::OnTurn};
+    for (const auto& ladder : {Table::adClips, Table::ballClips, Table::holeClips}) {
+        names.insert(names.end(), ladder.begin(), ladder.end());
+    }
+    names.insert(names.end(), Table::comboBallClips.begin(), Table::comboBallClips.end());
+    for (const std::string_view name : names) {
+        const Ref<AudioClip> clip = sound->GetAudioClip(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_LT(clip->seconds, 4) << name;
+    }
+    // The music loops, so it must bear hearing again: a minute or more of it.
+    for (const std::string_view name : {S::BGM_Lobby, S::BGM_LevelList, S::BGM_Game}) {
+        const Ref<AudioClip> clip = sound->GetAudioClip(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_GE(clip->seconds, 60) << name;
+    }
 }
 
 } // namespace

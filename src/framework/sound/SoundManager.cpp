@@ -56,11 +56,10 @@ Ref<AudioClip> SoundManager::GetAudioClip(std::string_view name) {
     if (const auto cached = m_AudioClipsDic.find(name); cached != m_AudioClipsDic.end() && cached->second) {
         return cached->second;
     }
+    // An unknown name plays nothing and says nothing.
     Ref<AudioClip> clip = ResourceManager::Instance()->Load<AudioClip>(name);
     if (clip) {
         m_AudioClipsDic[std::string(name)] = clip;
-    } else {
-        Log::Error("there is no sound named \"{}\"", name);
     }
     return clip;
 }
