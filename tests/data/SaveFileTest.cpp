@@ -136,6 +136,19 @@ TEST_F(SaveFileTest, AnotherVersionDropsOnlyTheUnfinishedLevel) {
     EXPECT_EQ(Player().GV, "2.0");
 }
 
+TEST_F(SaveFileTest, APauseWhileTheSaveIsBeingReadWritesNothing) {
+    Quit();
+    const std::string save = ReadSave();
+    Launch(60);
+    ASSERT_FALSE(GameMgr::Instance()->CanEnterGame);
+    World::SetAppPaused(true);
+    World::SetAppPaused(false);
+    Files::FinishWrites();
+    EXPECT_EQ(ReadSave(), save);
+    RunFrames(2);
+    ExpectProgress();
+}
+
 TEST_F(SaveFileTest, ASaveThatVanishedIsWrittenAgain) {
     Files::FinishWrites();
     std::filesystem::remove_all(dataFolder.Path() / "brivso");
