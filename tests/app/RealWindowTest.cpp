@@ -1,3 +1,4 @@
+#include "app/DataFolder.h"
 #include "data/Scrambling.h"
 #include "driver/Interface.h"
 #include "engine/core/Fields.h"
@@ -76,6 +77,14 @@ TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
     Start();
     EXPECT_EQ(State()["player"]["passed"], 10001);
+}
+
+TEST_F(RealWindow, ASecondCopyOnTheSameDataFolderIsRefused) {
+    const app::DataFolder taken(dataFolder.Path());
+    Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "30", Process::Built("billiards"),
+                  "--data-dir", dataFolder.Path().string()});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), testing::HasSubstr("another copy of the game is already running"));
 }
 
 TEST_F(RealWindow, ADamagedTableStopsEitherProgramByFileAndRowAndLeavesTheSaveAlone) {
