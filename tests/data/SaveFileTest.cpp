@@ -107,6 +107,11 @@ TEST_F(SaveFileTest, SenselessValuesInAReadableSaveAreReplaced) {
     EditSave("PlayerLogicCountSum", "{broken text");
     EditSave("mPlayerOffLineTime", INT64_MAX);
     EditSave("mPlayerOffRemainTime", INT64_MIN);
+    Json::Array passes = Json::Parse(ReadSave())["mPlayerPassInfoSave"].Items();
+    for (int levelId = -3000; levelId < kFirstLevelId; levelId += 7) {
+        passes.push_back(Json::Members{{"PassLvID", levelId}, {"PassLvStar", 2}});
+    }
+    EditSave("mPlayerPassInfoSave", passes);
     Start();
     ExpectProgress();
     EXPECT_EQ(Player().PlayerHeadMsg(), "1");
