@@ -10,8 +10,11 @@ namespace app {
 
 using engine::World;
 
-Application::Application(engine::WorldOptions options)
-    : m_DataFolder(options.dataFolder), m_World(WithDataFolder(std::move(options))) {
+Application::Application(const engine::WorldOptions& options)
+    : Application(DataFolder(options.dataFolder), options) {}
+
+Application::Application(DataFolder dataFolder, const engine::WorldOptions& options)
+    : m_DataFolder(std::move(dataFolder)), m_World(WithDataFolder(options)) {
     Game::HostPlugin::Attach(std::make_unique<host::DesktopHost>());
     engine::Scenes::Load(std::string(Game::SceneLoader::GetSceneName(Game::SceneType::Enter)));
     // One frame lets the scene in and the next starts it, so that the first picture is the title.

@@ -9,7 +9,8 @@ namespace app {
 class Application {
 public:
     /// Throws, with a message for the player, if the data folder or the settings are unusable.
-    explicit Application(engine::WorldOptions options);
+    explicit Application(const engine::WorldOptions& options);
+    Application(DataFolder dataFolder, const engine::WorldOptions& options);
 
     /// While the application is minimised the time passes without a frame.
     void RunFrame(double realSeconds);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -48,8 +49,13 @@ DataFolder::DataFolder(const fs::path& path) : m_Path(fs::absolute(path)) {
     }
 }
 
+DataFolder::DataFolder(DataFolder&& other) noexcept
+    : m_Path(std::move(other.m_Path)), m_LockFile(std::exchange(other.m_LockFile, -1)) {}
+
 DataFolder::~DataFolder() {
-    ::close(m_LockFile);
+    if (m_LockFile >= 0) {
+        ::close(m_LockFile);
+    }
 }
 
 Settings DataFolder::ReadSettings() const {

@@ -17,6 +17,7 @@ public:
     /// Makes the folder if need be. Throws, with a message for the player, if it cannot be written or
     /// another copy of the game is using it.
     explicit DataFolder(const std::filesystem::path& path);
+    DataFolder(DataFolder&& other) noexcept;
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();

@@ -26,7 +26,6 @@ WindowOptions WindowFor(const Options& options) {
 
 WorldOptions WorldFor(const Options& options, const Surface& surface) {
     return {
-        .dataFolder = options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder,
         .settings = options.settings,
         .screenSize = surface.Size(),
         .seed = std::random_device()(),
@@ -59,8 +58,13 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
 
 } // namespace
 
+// The data folder is claimed first, so that a second copy of the game is refused before a window opens.
 GameWindow::GameWindow(const Options& options)
-    : m_Surface(WindowFor(options)), m_Application(WorldFor(options, m_Surface)) {
+    : GameWindow(DataFolder(options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder),
+                 options) {}
+
+GameWindow::GameWindow(DataFolder dataFolder, const Options& options)
+    : m_Surface(WindowFor(options)), m_Application(std::move(dataFolder), WorldFor(options, m_Surface)) {
     SetIcon(m_Surface.Window(), ReadPng(Assets::Locate("Textures/Icon.png")));
     m_Surface.Preload();
     Scenes::Loaded().Add(this, [this](const std::string& /*name*/) { m_SceneJustLoaded = true; });

@@ -23,6 +23,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    GameWindow(DataFolder dataFolder, const Options& options);
+
     void TakeEvents();
     void Take(const SDL_Event& event);
     void TakeWindowEvent(const SDL_WindowEvent& event);

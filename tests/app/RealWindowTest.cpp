@@ -1,3 +1,4 @@
+#include "app/DataFolder.h"
 #include "data/Scrambling.h"
 #include "driver/Interface.h"
 #include "engine/core/Fields.h"
@@ -91,6 +92,49 @@ TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
     Start();
     EXPECT_EQ(State()["player"]["passed"], 10001);
+}
+
+TEST_F(RealWindow, ASecondCopyOnTheSameDataFolderIsRefused) {
+    const app::DataFolder taken(dataFolder.Path());
+    Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "30", Process::Built("billiards"),
+                  "--data-dir", dataFolder.Path().string()});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), testing::HasSubstr("another copy of the game is already running"));
+}
+
+TEST_F(RealWindow, ADamagedTableStopsEitherProgramByFileAndRowAndLeavesTheSaveAlone) {
+    namespace fs = std::filesystem;
+    Start();
+    Quit();
+    const std::string save = engine::Files::Read(dataFolder.Path() / "brivso/plca.txt").value();
+
+    // A copy of the programs whose shipped layouts lost a ball in their second row.
+    const TemporaryFolder copy;
+    const fs::path shipped = fs::path(Process::Built("")).parent_path().parent_path() / "share/cue-and-rail";
+    const fs::path assets = copy.Path() / "share/cue-and-rail";
+    fs::create_directories(assets / "Data");
+    for (const fs::path& from : {shipped, shipped / "Data"}) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() != "Data") {
+                fs::create_symlink(entry.path(), assets / fs::relative(entry.path(), shipped));
+            }
+        }
+    }
+    fs::remove(assets / "Data/level.json");
+    engine::Json::Array layouts =
+        engine::Json::Parse(engine::Files::Read(shipped / "Data/level.json").value()).Items();
+    layouts.at(1).Set("balls", engine::Json::Array{});
+    copy.Write("share/cue-and-rail/Data/level.json", engine::Json(layouts).Dump());
+    fs::create_directories(copy.Path() / "bin");
+    for (const char* program : {"billiards", "billiards-drive"}) {
+        fs::copy_file(Process::Built(program), copy.Path() / "bin" / program);
+        Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "30",
+                      (copy.Path() / "bin" / program).string(), "--data-dir", dataFolder.Path().string()},
+                     "until LobbyWindow\n");
+        EXPECT_EQ(game.Wait(), 1) << program;
+        EXPECT_THAT(game.Errors(), testing::HasSubstr("Data/level.json, row 2")) << program;
+        EXPECT_TRUE(engine::Files::Read(dataFolder.Path() / "brivso/plca.txt").value() == save) << program;
+    }
 }
 
 } // namespace

@@ -107,6 +107,11 @@ TEST_F(SaveFileTest, SenselessValuesInAReadableSaveAreReplaced) {
     EditSave("PlayerLogicCountSum", "{broken text");
     EditSave("mPlayerOffLineTime", INT64_MAX);
     EditSave("mPlayerOffRemainTime", INT64_MIN);
+    Json::Array passes = Json::Parse(ReadSave())["mPlayerPassInfoSave"].Items();
+    for (int levelId = -3000; levelId < kFirstLevelId; levelId += 7) {
+        passes.push_back(Json::Members{{"PassLvID", levelId}, {"PassLvStar", 2}});
+    }
+    EditSave("mPlayerPassInfoSave", passes);
     Start();
     ExpectProgress();
     EXPECT_EQ(Player().PlayerHeadMsg(), "1");
@@ -134,6 +139,19 @@ TEST_F(SaveFileTest, AnotherVersionDropsOnlyTheUnfinishedLevel) {
     ExpectProgress();
     EXPECT_FALSE(Player().IsExistContinueLv);
     EXPECT_EQ(Player().GV, "2.0");
+}
+
+TEST_F(SaveFileTest, APauseWhileTheSaveIsBeingReadWritesNothing) {
+    Quit();
+    const std::string save = ReadSave();
+    Launch(60);
+    ASSERT_FALSE(GameMgr::Instance()->CanEnterGame);
+    World::SetAppPaused(true);
+    World::SetAppPaused(false);
+    Files::FinishWrites();
+    EXPECT_EQ(ReadSave(), save);
+    RunFrames(2);
+    ExpectProgress();
 }
 
 TEST_F(SaveFileTest, ASaveThatVanishedIsWrittenAgain) {

@@ -6,6 +6,11 @@
 #include "support/LoopbackServer.h"
 #include "support/StartUpTest.h"
 
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+
 namespace Game {
 namespace {
 
@@ -115,6 +120,26 @@ TEST_F(ConnectivityTest, TheLogFileHasEveryEntryOnceAndInOrder) {
     EXPECT_THAT(Files::Read(file->path()).value(),
                 testing::MatchesRegex("[-0-9: ]+\tfirst\n[-0-9: ]+\tfrom a thread\n"
                                       "-{117}\n[-0-9: ]+\tbroken\n\nin Test\n-{117}\n"));
+}
+
+TEST_F(ConnectivityTest, AFullDiskCostsTheLogOnlyWhatItCouldNotTake) {
+    CueLog::Instance();
+    rlimit usual{};
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{.rlim_cur = 4096, .rlim_max = usual.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    for (int line = 0; line < 20000; ++line) {
+        Log::Info("{:_<100}", line);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // for the writer to meet the full disk
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+    Log::Info("room again");
+    Quit();
+
+    const std::filesystem::directory_iterator file(dataFolder.Path() / CueFileLogOutput::LogPath);
+    EXPECT_THAT(Files::Read(file->path()).value(), testing::HasSubstr("\troom again\n"));
 }
 
 TEST_F(ConnectivityTest, WithoutALogFileTheGameGoesOn) {

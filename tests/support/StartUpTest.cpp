@@ -35,12 +35,16 @@ private:
 };
 
 void StartUpTest::Start(double secondsAway) {
+    Launch(secondsAway);
+    RunFrames(2);
+}
+
+void StartUpTest::Launch(double secondsAway) {
     Quit();
     *options.virtualCalendar += secondsAway;
     Restart();
     HostPlugin::Attach(std::make_unique<Host>(*this));
     GameMgr::Instance()->StartGame();
-    RunFrames(2);
 }
 
 void StartUpTest::Quit() {

@@ -10,6 +10,8 @@ class StartUpTest : public WorldTest {
 protected:
     /// Quits, and starts again `secondsAway` later, up to where the record is ready.
     void Start(double secondsAway = 0);
+    /// The same, but stops before the first frame, while the save is still being read.
+    void Launch(double secondsAway = 0);
     void Quit();
 
     /// The save file's text; between runs only.

@@ -55,6 +55,11 @@ std::optional<PlayerSave> ReadSave(const std::string& text) {
     }
 }
 
+/// A damaged record may name levels that do not exist, and as many as it likes.
+bool IsKnownLevel(int levelId) {
+    return DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(levelId) != nullptr;
+}
+
 bool CanBeContinued(const LevelInfo& level) {
     const auto isModest = [](int number) { return number > -1'000'000 && number < 1'000'000; };
     return level.IsPlayable() &&
@@ -136,7 +141,9 @@ void PlayerInfo::TakeOver(const PlayerSave& saved) {
     SetGameLanguage(saved.mGameLanguage);
     mPlayerPassLvMax = saved.mPlayerPassLvMax;
     for (const PlayerPassInfo& pass : saved.mPlayerPassInfoSave) {
-        AddPass(pass);
+        if (IsKnownLevel(pass.PassLvID)) {
+            AddPass(pass);
+        }
     }
 
     IsCanRecover = true;
@@ -249,7 +256,9 @@ void PlayerInfo::RestorePasses() {
         return;
     }
     for (std::size_t index = 0; index < numbers.size(); index += 2) {
-        AddPass({*numbers[index], *numbers[index + 1]});
+        if (IsKnownLevel(*numbers[index])) {
+            AddPass({*numbers[index], *numbers[index + 1]});
+        }
     }
 }
 

@@ -67,17 +67,40 @@ Json::Json(float value) {
     m_Value = widened;
 }
 
-Json Json::Parse(std::string_view text) {
-    // Values are copied and destroyed recursively, so hostile nesting could exhaust the stack.
-    const auto limitDepth = [](int depth, Library::Value::parse_event_t, Library::Value&) {
-        constexpr int kDeepest = 64;
-        if (depth > kDeepest) {
-            throw JsonError("the JSON is nested too deeply");
+namespace {
+
+/// Values are copied and destroyed recursively, so hostile nesting could exhaust the stack. The parser's own
+/// depth callback costs time in proportion to the size of the container around every object, so the depth is
+/// measured here, in one pass.
+void RefuseDeepNesting(std::string_view text) {
+    constexpr int kDeepest = 64;
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (escaped) {
+            escaped = false;
+        } else if (inString) {
+            escaped = c == '\\';
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepest) {
+                throw JsonError("the JSON is nested too deeply");
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
         }
-        return true;
-    };
+    }
+}
+
+} // namespace
+
+Json Json::Parse(std::string_view text) {
+    RefuseDeepNesting(text);
     try {
-        return Library::Import(Library::Value::parse(text, limitDepth));
+        return Library::Import(Library::Value::parse(text));
     } catch (const Library::Value::exception& error) {
         const std::string_view message = error.what();
         throw JsonError(std::string(message.substr(message.find("] ") + 2)));

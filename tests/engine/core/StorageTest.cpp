@@ -61,6 +61,9 @@ TEST(Json, ItWritesInOrderAndRefusesHostileText) {
     EXPECT_EQ(Json(Json::Members{{"z", 0.1F}, {"a", std::vector{1, 2}}, {"bad", "\xFF"}}).Dump(),
               "{\"z\":0.1,\"a\":[1,2],\"bad\":\"\xEF\xBF\xBD\"}");
     EXPECT_THROW(Json::Parse(std::string(100000, '[') + std::string(100000, ']')), JsonError);
+    const std::string brackets(100, '[');
+    EXPECT_EQ(Json::Parse("[\"\\\"" + brackets + "\"]"), Json(Json::Array{Json("\"" + brackets)}))
+        << "brackets in a text are no nesting";
     EXPECT_THAT([] { Json::Parse("{\n oops"); },
                 testing::ThrowsMessage<JsonError>(testing::HasSubstr("line 2")));
 }

@@ -38,6 +38,7 @@ TEST_F(KilledWhileSavingTest, TheNextStartLoadsAWholeSave) {
         ASSERT_EQ(Player().PlayerHeadMsg(), "7");
         Quit();
     }
+    RecordProperty("kills", Trials(5));
     RecordProperty("caughtMidWrite", caughtMidWrite);
 }
 
