@@ -2,6 +2,7 @@
 #include "guides/GuideHelper.h"
 #include "guides/steps/HitPointGuides.h"
 #include "support/GameTest.h"
+#include "support/RecordedClears.h"
 
 namespace Game {
 namespace {
@@ -38,6 +39,8 @@ protected:
         }
         throw std::runtime_error(fmt::format("{} is not visible", name));
     }
+
+    Json Table() { return State()["table"]; }
 
     Json Ball(int id) {
         const Json state = State();
@@ -116,15 +119,31 @@ protected:
         EXPECT_EQ(State()["table"]["misses"], misses);
     }
 
+    /// The shots of the level's recorded clear from the `first` on, before the `last`, as the player would
+    /// make them on their own.
+    void PlayRecorded(int levelId, std::size_t first, std::size_t last = SIZE_MAX) {
+        const std::vector<rig::Shot> record = RecordedClears((levelId - 10001) / 8 + 1).at(levelId);
+        for (std::size_t shot = first; shot < std::min(last, record.size()); ++shot) {
+            const rig::Shot& next = record[shot];
+            Do(fmt::format("wait {}; aim {}; shoot {} {} {}; rest", rig::kSecondsToAim, next.degrees,
+                           next.force, next.hitPoint.x, next.hitPoint.y));
+        }
+    }
+
+    /// From the win window through the briefing of the next level into it, as a player taps.
+    void GoOn() {
+        Do("until GameWinWindow; wait 3; tap btn_next; until LevelDetailWindow; tap btn_play; wait 2");
+    }
+
     Json cueBallAfterPot;
 };
 
-TEST_F(Tutorial, ANewPlayerIsLedThroughTheFirstThreeLevels) {
+TEST_F(Tutorial, ANewPlayerMeetsEveryLessonOnTheWayToTheStripes) {
     Do("tap btn_Arcade");
     FindTheLine(20001, 1);
     Shoot(20002, 8);
 
-    Do("until GameWinWindow; wait 3; tap btn_next; until LevelDetailWindow; tap btn_play");
+    GoOn();
     ReadOn(20005);
     FindTheLine(20021, 1);
     Shoot(20022, 1);
@@ -132,11 +151,29 @@ TEST_F(Tutorial, ANewPlayerIsLedThroughTheFirstThreeLevels) {
     FindTheLine(20023, -1);
     Shoot(20024, 8);
 
-    Do("until GameWinWindow; wait 3; tap btn_next; until LevelDetailWindow; tap btn_play");
+    GoOn();
     ReadOn(20007);
-    Pull();
+    PlayRecorded(10003, 0, 1);
     ReadOn(20025);
-    EXPECT_THAT(Steps(), testing::IsEmpty());
+    PlayRecorded(10003, 1);
+
+    const std::map<int, int> pointers{{10006, 20009}, {10017, 20020}, {10041, 20008}};
+    for (int level = 10004; level <= 10041; ++level) {
+        SCOPED_TRACE(level);
+        GoOn();
+        ASSERT_EQ(Table()["level"], Json(level));
+        std::size_t lessonShots = 0;
+        if (level == 10009 || level == 10013) {
+            PlaySpinLesson(level == 10009 ? 20010 : 20015, level == 10009 ? -1 : 1);
+            lessonShots = 1;
+        } else if (pointers.contains(level)) {
+            ReadOn(pointers.at(level));
+        }
+        PlayRecorded(level, lessonShots);
+        EXPECT_EQ(Table()["won"], Json(true));
+        EXPECT_THAT(Steps(), testing::IsEmpty());
+    }
+    EXPECT_EQ(State()["player"]["passed"], Json(10041));
 }
 
 TEST_F(Tutorial, BackSpinDrawsTheCueBallBack) {
