@@ -225,6 +225,25 @@ TEST_F(Tutorial, LeavingStopsAStepWithoutItsSuccessorAndFreesTheCue) {
     Expect(20002);
 }
 
+TEST_F(Tutorial, AfterAMissTheTakeBackBubbleLeavesTheFoulTipReadable) {
+    for (const char* language : {"en", "zh", "es", "de", "fr", "pt", "ru", "ja"}) {
+        SCOPED_TRACE(language);
+        Quit();
+        std::filesystem::remove_all(dataFolder.Path() / "brivso");
+        ::setenv("LANGUAGE", language, 1);
+        Start();
+        ::setenv("LANGUAGE", "en", 1);
+        Do("level 10003");
+        ReadOn(20007);
+        Do("wait 1; aim 0; shoot 0.05; rest");
+        Expect(20025);
+        const Rect bubble = Area("BubbleText(Clone)/bg");
+        const Rect tip = Area("bg_tip");
+        const Vec2 overlap = glm::min(bubble.Max(), tip.Max()) - glm::max(bubble.Min(), tip.Min());
+        EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << overlap.x << " " << overlap.y;
+    }
+}
+
 TEST_F(Tutorial, TheStepsThatNoLevelStartsLeaveTheShotToThePlayer) {
     Do("level 10004 [[0,0,0],[8,10,0]]; wait 1; aim 80");
     GuideHelper::PlayGuide(20003);
