@@ -1,8 +1,10 @@
 #include "driver/Interface.h"
 #include "guides/GuideHelper.h"
 #include "guides/steps/HitPointGuides.h"
+#include "match/versus/GameMatchWindow.h"
 #include "support/GameTest.h"
 #include "support/RecordedClears.h"
+#include "ui/core/windows/UIManager.h"
 
 namespace Game {
 namespace {
@@ -41,6 +43,8 @@ protected:
     }
 
     Json Table() { return State()["table"]; }
+
+    static GameMode SetUpMode() { return UIManager::Instance()->GetWindow<GameMatchWindow>()->gameMode(); }
 
     Json Ball(int id) {
         const Json state = State();
@@ -209,9 +213,11 @@ TEST_F(Tutorial, ThePracticeMatchComesOnceAndLeadsToTheSetUp) {
     FindTheLine(20028, -1);
     Shoot(20029, 8);
     Do("until GameMatchWindow 3");
+    EXPECT_EQ(SetUpMode(), GameMode::PlayWithPlayer);
 
     Start();
     Do("tap btn_Practice_with_AI; until GameMatchWindow 3");
+    EXPECT_EQ(SetUpMode(), GameMode::PlayWithAI);
 }
 
 TEST_F(Tutorial, LeavingStopsAStepWithoutItsSuccessorAndFreesTheCue) {
