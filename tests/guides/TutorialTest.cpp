@@ -231,7 +231,7 @@ TEST_F(Tutorial, LeavingStopsAStepWithoutItsSuccessorAndFreesTheCue) {
     Expect(20002);
 }
 
-TEST_F(Tutorial, AfterAMissTheTakeBackBubbleLeavesTheFoulTipReadable) {
+TEST_F(Tutorial, AfterAFoulTheTakeBackBubbleLeavesTheTipReadable) {
     for (const char* language : {"en", "zh", "es", "de", "fr", "pt", "ru", "ja"}) {
         SCOPED_TRACE(language);
         Quit();
@@ -239,9 +239,10 @@ TEST_F(Tutorial, AfterAMissTheTakeBackBubbleLeavesTheFoulTipReadable) {
         ::setenv("LANGUAGE", language, 1);
         Start();
         ::setenv("LANGUAGE", "en", 1);
-        Do("level 10003");
+        // The longest foul tip: the cue ball went in.
+        Do("level 10003 [[0,-14.5,-6.5],[1,5,5],[8,10,-3]]");
         ReadOn(20007);
-        Do("wait 1; aim 0; shoot 0.05; rest");
+        Do("wait 1; aim 225; shoot 0.4; rest");
         Expect(20025);
         const Rect bubble = Area("BubbleText(Clone)/bg");
         const Rect tip = Area("bg_tip");
