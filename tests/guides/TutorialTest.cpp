@@ -1,7 +1,10 @@
 #include "driver/Interface.h"
 #include "guides/GuideHelper.h"
 #include "guides/steps/HitPointGuides.h"
+#include "match/versus/GameMatchWindow.h"
 #include "support/GameTest.h"
+#include "support/RecordedClears.h"
+#include "ui/core/windows/UIManager.h"
 
 namespace Game {
 namespace {
@@ -38,6 +41,10 @@ protected:
         }
         throw std::runtime_error(fmt::format("{} is not visible", name));
     }
+
+    Json Table() { return State()["table"]; }
+
+    static GameMode SetUpMode() { return UIManager::Instance()->GetWindow<GameMatchWindow>()->gameMode(); }
 
     Json Ball(int id) {
         const Json state = State();
@@ -116,15 +123,31 @@ protected:
         EXPECT_EQ(State()["table"]["misses"], misses);
     }
 
+    /// The shots of the level's recorded clear from the `first` on, before the `last`, as the player would
+    /// make them on their own.
+    void PlayRecorded(int levelId, std::size_t first, std::size_t last = SIZE_MAX) {
+        const std::vector<rig::Shot> record = RecordedClears((levelId - 10001) / 8 + 1).at(levelId);
+        for (std::size_t shot = first; shot < std::min(last, record.size()); ++shot) {
+            const rig::Shot& next = record[shot];
+            Do(fmt::format("wait {}; aim {}; shoot {} {} {}; rest", rig::kSecondsToAim, next.degrees,
+                           next.force, next.hitPoint.x, next.hitPoint.y));
+        }
+    }
+
+    /// From the win window through the briefing of the next level into it, as a player taps.
+    void GoOn() {
+        Do("until GameWinWindow; wait 3; tap btn_next; until LevelDetailWindow; tap btn_play; wait 2");
+    }
+
     Json cueBallAfterPot;
 };
 
-TEST_F(Tutorial, ANewPlayerIsLedThroughTheFirstThreeLevels) {
+TEST_F(Tutorial, ANewPlayerMeetsEveryLessonOnTheWayToTheStripes) {
     Do("tap btn_Arcade");
     FindTheLine(20001, 1);
     Shoot(20002, 8);
 
-    Do("until GameWinWindow; wait 3; tap btn_next; until LevelDetailWindow; tap btn_play");
+    GoOn();
     ReadOn(20005);
     FindTheLine(20021, 1);
     Shoot(20022, 1);
@@ -132,11 +155,29 @@ TEST_F(Tutorial, ANewPlayerIsLedThroughTheFirstThreeLevels) {
     FindTheLine(20023, -1);
     Shoot(20024, 8);
 
-    Do("until GameWinWindow; wait 3; tap btn_next; until LevelDetailWindow; tap btn_play");
+    GoOn();
     ReadOn(20007);
-    Pull();
+    PlayRecorded(10003, 0, 1);
     ReadOn(20025);
-    EXPECT_THAT(Steps(), testing::IsEmpty());
+    PlayRecorded(10003, 1);
+
+    const std::map<int, int> pointers{{10006, 20009}, {10017, 20020}, {10041, 20008}};
+    for (int level = 10004; level <= 10041; ++level) {
+        SCOPED_TRACE(level);
+        GoOn();
+        ASSERT_EQ(Table()["level"], Json(level));
+        std::size_t lessonShots = 0;
+        if (level == 10009 || level == 10013) {
+            PlaySpinLesson(level == 10009 ? 20010 : 20015, level == 10009 ? -1 : 1);
+            lessonShots = 1;
+        } else if (pointers.contains(level)) {
+            ReadOn(pointers.at(level));
+        }
+        PlayRecorded(level, lessonShots);
+        EXPECT_EQ(Table()["won"], Json(true));
+        EXPECT_THAT(Steps(), testing::IsEmpty());
+    }
+    EXPECT_EQ(State()["player"]["passed"], Json(10041));
 }
 
 TEST_F(Tutorial, BackSpinDrawsTheCueBallBack) {
@@ -172,9 +213,11 @@ TEST_F(Tutorial, ThePracticeMatchComesOnceAndLeadsToTheSetUp) {
     FindTheLine(20028, -1);
     Shoot(20029, 8);
     Do("until GameMatchWindow 3");
+    EXPECT_EQ(SetUpMode(), GameMode::PlayWithPlayer);
 
     Start();
     Do("tap btn_Practice_with_AI; until GameMatchWindow 3");
+    EXPECT_EQ(SetUpMode(), GameMode::PlayWithAI);
 }
 
 TEST_F(Tutorial, LeavingStopsAStepWithoutItsSuccessorAndFreesTheCue) {
@@ -186,6 +229,26 @@ TEST_F(Tutorial, LeavingStopsAStepWithoutItsSuccessorAndFreesTheCue) {
     Do("level 10001");
     FindTheLine(20001, 1);
     Expect(20002);
+}
+
+TEST_F(Tutorial, AfterAFoulTheTakeBackBubbleLeavesTheTipReadable) {
+    for (const char* language : {"en", "zh", "es", "de", "fr", "pt", "ru", "ja"}) {
+        SCOPED_TRACE(language);
+        Quit();
+        std::filesystem::remove_all(dataFolder.Path() / "brivso");
+        ::setenv("LANGUAGE", language, 1);
+        Start();
+        ::setenv("LANGUAGE", "en", 1);
+        // The longest foul tip: the cue ball went in.
+        Do("level 10003 [[0,-14.5,-6.5],[1,5,5],[8,10,-3]]");
+        ReadOn(20007);
+        Do("wait 1; aim 225; shoot 0.4; rest");
+        Expect(20025);
+        const Rect bubble = Area("BubbleText(Clone)/bg");
+        const Rect tip = Area("bg_tip");
+        const Vec2 overlap = glm::min(bubble.Max(), tip.Max()) - glm::max(bubble.Min(), tip.Min());
+        EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << overlap.x << " " << overlap.y;
+    }
 }
 
 TEST_F(Tutorial, TheStepsThatNoLevelStartsLeaveTheShotToThePlayer) {

@@ -1,7 +1,10 @@
 #include "data/DataInfoManager.h"
 #include "data/DataMgr.h"
+#include "rig/Lessons.h"
 #include "support/RecordedClears.h"
 #include "support/TableTest.h"
+
+#include <ranges>
 
 namespace Game {
 namespace {
@@ -43,8 +46,12 @@ TEST_F(LevelsTest, EveryLevelHasARecordedClearWithThreeStars) {
     for (const int id : DataInfoManager::Instance()->GetAllLevelIds()) {
         stars = 0;
         table.Start(TableRig::Level(id));
-        const rig::Records records = RecordedClears((id - kFirstLevelId) / 8 + 1);
-        for (const rig::Shot& shot : records.at(id)) {
+        const std::vector<rig::Shot> record = RecordedClears((id - kFirstLevelId) / 8 + 1).at(id);
+        // A new player goes on from where the tutorial's own shots leave the table.
+        const std::vector<rig::Shot> lessons = rig::PlayLessons(table, id);
+        ASSERT_TRUE(std::ranges::equal(lessons, record | std::views::take(lessons.size())))
+            << "level " << id << " is recorded without its lesson";
+        for (const rig::Shot& shot : record | std::views::drop(lessons.size())) {
             table.RunSeconds(rig::kSecondsToAim);
             table.Play(shot);
         }

@@ -1,6 +1,7 @@
 #include "prover/Planner.h"
 
 #include "prover/Pots.h"
+#include "rig/Lessons.h"
 #include "rig/Records.h"
 
 namespace prover {
@@ -47,7 +48,15 @@ public:
     Search(rig::TableRig& table, LevelInfo level) : m_Table(table), m_Level(std::move(level)) {}
 
     std::optional<Clear> Run() {
-        std::vector<Clear> beam(1);
+        // A clear of a level with a lesson begins as the tutorial plays it, so that a new player can go on
+        // from there.
+        m_Table.Start(m_Level);
+        Clear opening{rig::PlayLessons(m_Table, m_Level.id)};
+        if (m_Table.Data().isEnd) {
+            opening.score = m_Table.Data().score;
+            return IsClean() ? std::optional(opening) : std::nullopt;
+        }
+        std::vector<Clear> beam{opening};
         for (int depth = 0; depth < kMostShots && !beam.empty(); ++depth) {
             std::vector<Clear> next;
             for (const Clear& line : beam) {
@@ -81,6 +90,9 @@ private:
         }
     }
 
+    /// Won, with the cue ball still on the table.
+    bool IsClean() const { return m_Table.Data().isWin && !m_Table.Data().isMainInHole; }
+
     /// The score if the level ended now, and a little for leaving an easy pot.
     int Promise() const {
         const std::vector<Pot> pots = FindPots(m_Table);
@@ -103,7 +115,7 @@ private:
                 continue;
             }
             longer.score = data.score;
-            if (data.isWin && !data.isMainInHole && (!m_Best || longer.score > m_Best->score)) {
+            if (IsClean() && (!m_Best || longer.score > m_Best->score)) {
                 m_Best = std::move(longer);
             }
             Replay(line);

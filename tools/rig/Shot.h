@@ -9,6 +9,8 @@ struct Shot {
     float degrees = 0; ///< 0 is +z and 90 is +x.
     float force = 1;
     engine::Vec2 hitPoint{0};
+
+    bool operator==(const Shot&) const = default;
 };
 
 float Heading(engine::Vec3 direction);
