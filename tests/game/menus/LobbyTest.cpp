@@ -9,14 +9,15 @@ using LobbyTest = MenuTest;
 TEST_F(LobbyTest, PortraitLanguageAndSwitchesTakeEffectAtOnceAndSurviveARestart) {
     Start();
     Do("wait 0.7; tap bg_portrait; wait 0.3; tap portrait_12; wait 0.3");
-    Do("tap btn_setting; until SettingWindow; tap switch_music; tap btn_Language; until LanguageWindow");
+    Do("tap btn_setting; until SettingWindow; tap switch_music; tap switch_sound; tap btn_Language; until "
+       "LanguageWindow");
     Do("tap language_15; tap btn_close");
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(Seen("bg_portrait/portrait")["sprite"], "玩家头像12");
         EXPECT_EQ(TextOf("btn_Language/Label"), "Deutsch");
         EXPECT_EQ(TextOf("label_name"), "Spieler");
         EXPECT_TRUE(IsVisible("switch_music/off"));
-        EXPECT_TRUE(IsVisible("switch_sound/on"));
+        EXPECT_TRUE(IsVisible("switch_sound/off"));
         Start();
         Do("wait 0.7; tap btn_setting; until SettingWindow");
     }
