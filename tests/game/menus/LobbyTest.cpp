@@ -32,5 +32,22 @@ TEST_F(LobbyTest, TheBackKeyAsksBeforeQuitting) {
     EXPECT_TRUE(World::QuitRequested());
 }
 
+TEST_F(LobbyTest, TheSettingsOpenTheContactMailAndTheRatingPageOnTheDesktop) {
+    Start();
+    std::vector<std::string> opened;
+    Object listener;
+    Log::MainThreadEntry().Add(&listener, [&](const LogEntry& entry) {
+        if (entry.message.starts_with("open ")) {
+            opened.push_back(entry.message);
+        }
+    });
+    Do("wait 0.7; tap btn_setting; until SettingWindow; tap btn_ContactUs; tap btn_Rate");
+    listener.Expire();
+    EXPECT_THAT(opened,
+                testing::ElementsAre(testing::StartsWith("open mailto:support@cue-and-rail.example"
+                                                         "?subject=Cue%20%26%20Rail%20feedback&body="),
+                                     "open https://cue-and-rail.example/rate"));
+}
+
 } // namespace
 } // namespace Game
