@@ -77,6 +77,9 @@ TEST_F(ArcadeTest, AReliveCostsItsCoinsAndTheGameGoesOnAsBefore) {
 
     Do("back; until Quit_or_Reset_RemindWindow 1; tap btn_playon");
     WinFirstLevel();
+    EXPECT_EQ(Energy(), kEnergy + 1);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_THAT(Player().PlayerPassInfos(), ElementsAre(PlayerPassInfo{10001, 1})) << "no miss was left";
 }
 
 TEST_F(ArcadeTest, AnAbandonedVideoGivesNothingAndBlocksNoOtherAndALevelIsRelivedOnce) {
@@ -111,7 +114,12 @@ TEST_F(ArcadeTest, AfterADeclinedReliveAnotherTryCostsOneEnergy) {
 }
 
 TEST_F(ArcadeTest, TheClockStandsInTheMenuThenRunsOutAndBackLeadsThroughTheLossWindows) {
-    Do("level 10006; wait 2.5; tap btn_menu; until GameMenuWindow");
+    StartWithLevelsPassed(5);
+    OpenLevelList();
+    const int energy = Energy();
+    Do("tap level_10006; until LevelDetailWindow; tap btn_play; until GamePlaySingleWindow");
+    EXPECT_EQ(Energy(), energy - 1);
+    Do("wait 2.5; tap btn_menu; until GameMenuWindow");
     const std::string clock = TextOf("label_time_cue");
     EXPECT_EQ(clock, "01:48");
     Do("wait 5");
@@ -121,6 +129,8 @@ TEST_F(ArcadeTest, TheClockStandsInTheMenuThenRunsOutAndBackLeadsThroughTheLossW
     EXPECT_EQ(TextOf("label_time_cue"), "00:00");
     EXPECT_EQ(TextOf("label_relive_reward"), "+00:30");
     Do("back; until GameLoseWindow 1; back; until GameLoseTryAgainWindow 1; back; until LevelListWindow");
+    EXPECT_EQ(Energy(), energy - 1);
+    EXPECT_EQ(Coins(), kCoins);
 }
 
 TEST_F(ArcadeTest, ATakeBackNeedsItsCoinsAndRestoresTheDisplay) {

@@ -1,11 +1,11 @@
 #include "data/GlobalData.h"
 #include "engine/core/Preferences.h"
-#include "game/menus/MenuTest.h"
+#include "game/match/MatchTest.h"
 
 namespace Game {
 namespace {
 
-class LevelListTest : public MenuTest {
+class LevelListTest : public MatchTest {
 protected:
     std::string Stage() { return TextOf("title/Label"); }
 
@@ -110,8 +110,10 @@ TEST_F(LevelListTest, AnUnfinishedLevelIsContinuedForFreeAfterARestart) {
     StartWithLevelsPassed(1);
     OpenLevelList();
     Do("tap level_10002; until LevelDetailWindow; tap btn_play; until GamePlaySingleWindow; wait 1");
-    Do("shoot 0.1; rest");
+    PullArm(0.1F);
+    Do("rest");
     const Json left = State()["table"];
+    ASSERT_EQ(left["round"], 2);
     const int energy = Energy();
 
     Start();

@@ -9,14 +9,15 @@ using LobbyTest = MenuTest;
 TEST_F(LobbyTest, PortraitLanguageAndSwitchesTakeEffectAtOnceAndSurviveARestart) {
     Start();
     Do("wait 0.7; tap bg_portrait; wait 0.3; tap portrait_12; wait 0.3");
-    Do("tap btn_setting; until SettingWindow; tap switch_music; tap btn_Language; until LanguageWindow");
+    Do("tap btn_setting; until SettingWindow; tap switch_music; tap switch_sound; tap btn_Language; until "
+       "LanguageWindow");
     Do("tap language_15; tap btn_close");
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(Seen("bg_portrait/portrait")["sprite"], "玩家头像12");
         EXPECT_EQ(TextOf("btn_Language/Label"), "Deutsch");
         EXPECT_EQ(TextOf("label_name"), "Spieler");
         EXPECT_TRUE(IsVisible("switch_music/off"));
-        EXPECT_TRUE(IsVisible("switch_sound/on"));
+        EXPECT_TRUE(IsVisible("switch_sound/off"));
         Start();
         Do("wait 0.7; tap btn_setting; until SettingWindow");
     }
@@ -29,6 +30,23 @@ TEST_F(LobbyTest, TheBackKeyAsksBeforeQuitting) {
     Do("back; until GenericMessageBoxWindow");
     game->Execute("tap btn_ok");
     EXPECT_TRUE(World::QuitRequested());
+}
+
+TEST_F(LobbyTest, TheSettingsOpenTheContactMailAndTheRatingPageOnTheDesktop) {
+    Start();
+    std::vector<std::string> opened;
+    Object listener;
+    Log::MainThreadEntry().Add(&listener, [&](const LogEntry& entry) {
+        if (entry.message.starts_with("open ")) {
+            opened.push_back(entry.message);
+        }
+    });
+    Do("wait 0.7; tap btn_setting; until SettingWindow; tap btn_ContactUs; tap btn_Rate");
+    listener.Expire();
+    EXPECT_THAT(opened,
+                testing::ElementsAre(testing::StartsWith("open mailto:support@cue-and-rail.example"
+                                                         "?subject=Cue%20%26%20Rail%20feedback&body="),
+                                     "open https://cue-and-rail.example/rate"));
 }
 
 } // namespace
