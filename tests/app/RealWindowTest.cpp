@@ -28,9 +28,6 @@ class RealWindow : public GameTest {
 protected:
     static constexpr glm::ivec2 kSize{960, 540};
 
-    /// A hand holds the button for a while, and a slow frame must not see the press and the release as one.
-    static constexpr double kHoldSeconds = 0.25;
-
     void SetUp() override {
         ASSERT_TRUE(Eventually([this] { return server.Output().ends_with('\n') || !server.IsRunning(); }));
         ASSERT_TRUE(server.IsRunning()) << server.Errors();
@@ -48,8 +45,7 @@ protected:
 
     void Drag(Vec2 from, Vec2 to) const {
         const std::string script =
-            fmt::format("xdotool {0} mousedown 1 sleep {2} {1} sleep {2} mouseup 1 sleep 0.7", MoveTo(from),
-                        MoveTo(to), kHoldSeconds);
+            fmt::format("xdotool {} mousedown 1 {} mouseup 1 sleep 0.7", MoveTo(from), MoveTo(to));
         std::vector<std::string> command{display};
         for (const std::string_view word : engine::Split(script, " ")) {
             command.emplace_back(word);
