@@ -1,6 +1,8 @@
 #include "data/Scrambling.h"
 #include "driver/Interface.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Files.h"
+#include "services/log/CueFileLogOutput.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
 
@@ -64,9 +66,23 @@ TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
         const std::string save = engine::Files::Read(options.dataFolder / "brivso/plca.txt").value_or("");
         return Game::Scramble(save).find("\"PassLvID\":10001") != std::string::npos;
     };
-    // However slow the machine is: each gesture does no harm while the game is not ready for it.
+    const auto hasEntered = [&] {
+        std::error_code missing;
+        for (const auto& log : std::filesystem::directory_iterator(
+                 options.dataFolder / Game::CueFileLogOutput::LogPath, missing)) {
+            if (engine::Files::Read(log.path()).value_or("").find("levelId = 10001") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // However slow the machine is: each gesture does no harm while the game is not ready for it. Only the
+    // table's gestures wait for the level, since in the lobby they would land on the other modes.
     ASSERT_TRUE(Eventually([&] {
         Drag(arcade, arcade);
+        return hasEntered() || !game.IsRunning();
+    }));
+    ASSERT_TRUE(Eventually([&] {
         Drag(black, black);
         Drag(arm, arm - Vec2(0, 100));
         return hasPassed() || !game.IsRunning();

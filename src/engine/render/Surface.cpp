@@ -7,6 +7,12 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+/// On a real display the window library opens the message bus, whose library keeps buffers until the process
+/// ends; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so\n";
+}
 #endif
 
 namespace engine {
