@@ -58,6 +58,19 @@ TEST_F(SoundManagerTest, APlayerKeepsItsSourceAndIsSilentWhileSoundIsOff) {
     EXPECT_TRUE(sound->PlaySound2D("gold"));
     EXPECT_THAT(played, IsEmpty());
 
+    // Stopped, the player's source is still its own: the other sounds take every other source.
+    sound->EnableSound();
+    RunFrames(1);
+    const std::array names{"GetScore", "gold", "knob", "lock"};
+    for (const char* name : names) {
+        sound->PlaySound2D(name);
+    }
+    player->Play("matching");
+    for (const char* name : names) {
+        EXPECT_TRUE(sound->IsSoundPlaying(name)) << name;
+    }
+    EXPECT_TRUE(player->IsPlaying());
+
     sound->StopAndReleaseSoundPlayer("search");
     EXPECT_FALSE(player);
 }

@@ -87,5 +87,14 @@ TEST_F(TextTest, GlyphsHaveOneTexelForEachPixelAtAnyScreenSize) {
     }
 }
 
+TEST_F(TextTest, ACharacterThatNoFontHasTakesItsPlaceAndTheRestIsDrawn) {
+    const auto label = Show(R"(<Object><Label text="a"/></Object>)")->Require<Label>();
+    const float narrow = label->Width();
+    label->SetText("a\U0001FAE0b");
+    // The fallback font's empty box stands in for it: three quads, and room for three characters.
+    EXPECT_EQ(Rendering::Get().BuildFrame().Geometry().vertices.size(), 12);
+    EXPECT_GT(label->Width(), 3 * narrow);
+}
+
 } // namespace
 } // namespace widgets

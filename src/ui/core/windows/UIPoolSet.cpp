@@ -25,7 +25,11 @@ Ref<IPoolObject> UIPoolSet::TakeOut(const Ref<SceneObject>& objectTemplate) {
 }
 
 void UIPoolSet::CreatePoolIfMissing(const Ref<SceneObject>& objectTemplate, bool preFill) {
-    if (!objectTemplate || m_Pools.Has(objectTemplate->InstanceId())) {
+    if (!objectTemplate) {
+        Log::Info("UIPoolSet : CreateNewPool() : prefab is null!");
+        return;
+    }
+    if (m_Pools.Has(objectTemplate->InstanceId())) {
         return;
     }
     if (const Ref<IPoolObject> prototype = objectTemplate->FindComponent<IPoolObject>()) {
