@@ -63,7 +63,9 @@ Ref<Object> ResourceManager::LoadWith(std::string_view path, Loader loader) {
     Ref<Object> asset = Cached(path);
     if (!asset && !path.empty()) {
         asset = loader(path);
-        m_AssetsDic[std::string(path)] = asset;
+        if (asset) {
+            m_AssetsDic[std::string(path)] = asset;
+        }
     }
     return asset;
 }

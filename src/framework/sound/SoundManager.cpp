@@ -76,7 +76,10 @@ bool SoundManager::Request(const SoundPlayInfo& request) {
     if (!request.clip) {
         return false;
     }
-    if (std::ranges::count(m_SoundPlayList, request.clip, &SoundPlayInfo::clip) == 0) {
+    const auto isAsked = [&](const SoundPlayInfo& asked) {
+        return asked.clip == request.clip || (asked.clip && asked.clip->name == request.clip->name);
+    };
+    if (std::ranges::none_of(m_SoundPlayList, isAsked)) {
         m_SoundPlayList.push_back(request);
         if (m_PlayMode == PlayMode::Immediate) {
             Play(request);

@@ -21,10 +21,11 @@ public:
         Ref<AudioClip> clip;
     };
 
-    /// Null for an empty name, and for an unknown one, which is logged as an error.
+    /// Null for an empty name, and for an unknown one, which is not logged.
     Ref<AudioClip> GetAudioClip(std::string_view name);
 
-    /// A clip plays at most once a frame. False only for a missing clip, even while sound is off.
+    /// A clip, or any clip of its name, plays at most once a frame. False only for a missing clip, even while
+    /// sound is off.
     bool PlaySound2D(const Sound& sound, float volume = 1);
     bool PlaySound3D(const Sound& sound, Vec3 position, float volume = 1);
 

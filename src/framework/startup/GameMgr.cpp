@@ -94,10 +94,11 @@ void GameMgr::GetNetState(Handler<bool> onResult) {
                   });
 }
 
+/// The receiver hears the news before the flag changes.
 void GameMgr::ReportNetState(bool reachable) {
-    SimpleHttp::SetNetFlag(reachable);
     const Handler<bool> receiver = mCurrentNetCall; // it may replace itself
     receiver(reachable);
+    SimpleHttp::SetNetFlag(reachable);
 }
 
 void GameMgr::GetNest() {
