@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "framework/Prelude.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -36,6 +37,7 @@ public:
     Ref<TextInput> aISkillField;
     Ref<TextInput> prizeField;
     Ref<Sprite> leftAvatarImage;
+    MaterialPtr leftAvatarMaterial;
     bool connected = false;
     bool canCreateRoom = true;
     bool roomIsCreated = true;
@@ -44,7 +46,10 @@ public:
 };
 
 class MasterServerGUI final : public EngineComponent {};
-class ServerController final : public EngineComponent {};
+class ServerController final : public EngineComponent {
+public:
+    static inline Ref<ServerController> serverController; ///< Never set.
+};
 class ServerMessenger final : public EngineComponent {};
 class Profile final : public EngineComponent {};
 

@@ -120,7 +120,9 @@ private:
     bool BankReaches(const TargetToHole& shot, Vec3 bankPoint) const;
     Vec3 BankPoint(Vec3 targetPos, Vec3 wallDir, int axis, float probeAt) const;
     bool IsSpotUsable(Vec3 spot, Vec3 lookAt, float radius, float shortBy) const;
+    /// The first ball it may strike at all; it says so when there is none.
     BallController* FallbackBall() const;
+    static void LogFallback();
 
     Routine PlayChosenShot(TargetToHole shot);
     Routine PlayFallbackShot();

@@ -154,13 +154,17 @@ BallController* CueAI::FallbackBall() const {
     if (Balls().empty()) {
         Log::Info("没有目标球");
     }
-    Log::Info("没有找到合适的目标球，那么就任意击打其中一个目标球");
     for (const Ref<BallController>& ball : Balls()) {
         if (!ball->isMain && !ball->ballIsOut && (!ball->isBlack || cuePlayer.blackIsTarget)) {
             return ball.Get();
         }
     }
+    LogFallback();
     return nullptr;
+}
+
+void CueAI::LogFallback() {
+    Log::Info("没有找到合适的目标球，那么就任意击打其中一个目标球");
 }
 
 std::optional<CueAI::TargetToHole> CueAI::ProcessRoad() {

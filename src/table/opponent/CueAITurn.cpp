@@ -71,7 +71,7 @@ Routine CueAI::StepAI() {
 
 Routine CueAI::StepNetAI() {
     co_await Think(1, 3);
-    if (!CanSearch()) {
+    if (!cueController) {
         co_return;
     }
     if (cueController->aiType == AIType::High && Data().isFirsTime) {
@@ -81,6 +81,9 @@ Routine CueAI::StepNetAI() {
         cueController->ShowCue(true);
     }
     co_await Seconds(0.5F);
+    if (!CanSearch()) {
+        co_return;
+    }
 
     CollectCandidates(true);
     const std::optional<TargetToHole> shot = ProcessRoad();
@@ -154,10 +157,11 @@ Routine CueAI::PlayFallbackShot() {
         co_await turning;
     }
     if (cueController->aiType != AIType::normal) {
-        targetBallController = ball;
         cueAngle = 0;
         OnShotCuePower(glm::distance(ball->Position(), CueBallPosition()) + kFallbackReach);
+        targetBallController = ball;
     }
+    LogFallback();
 }
 
 void CueAI::Strike() {

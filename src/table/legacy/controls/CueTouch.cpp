@@ -1,10 +1,15 @@
 #include "table/legacy/controls/CueTouch.h"
 
 #include "engine/core/Input.h"
+#include "table/cue/CueController.h"
 
 namespace Game {
 
 ENGINE_COMPONENT(CueTouch);
+
+void CueTouch::OnCreated() {
+    cueController = FindComponent<CueController>();
+}
 
 void CueTouch::MyControleCueThenDraw() {
     constexpr float kLeastMove = 0.5F;

@@ -4,6 +4,8 @@
 
 namespace Game {
 
+class CueController;
+
 /// Follows one finger, or the mouse, for whoever calls it once a frame. Positions are in pixels.
 class CueTouch final : public EngineComponent {
 public:
@@ -16,12 +18,15 @@ public:
     bool FingerInMove() const { return fingerInMove; }
     void SetFingerInMove(bool moving) { fingerInMove = moving; }
 
+    void OnCreated() override;
+
 private:
     void MoveTo(Vec2 position, bool moving);
 
     Vec3 lastTouchPos{0};
     Vec3 curTouchPos{0};
     bool fingerInMove = false;
+    Ref<CueController> cueController; ///< The table on the same object, if any; not read.
 };
 
 } // namespace Game

@@ -1,5 +1,7 @@
 #include "table/legacy/controls/KnobControls.h"
 
+#include "table/cue/CueController.h"
+
 namespace Game {
 
 ENGINE_COMPONENT(BallPivotController);
@@ -8,6 +10,7 @@ ENGINE_COMPONENT(Camera3DController);
 void BallPivotController::Describe(Fields& fields) {
     fields("circularSlider", circularSlider);
     fields("radius", radius);
+    fields("cueController", cueController);
 }
 
 void BallPivotController::OnFirstFrame() {
@@ -36,6 +39,7 @@ void Camera3DController::Describe(Fields& fields) {
     fields("rotationSpeed", rotationSpeed);
     fields("minAngle", minAngle);
     fields("maxAngle", maxAngle);
+    fields("cueController", cueController);
 }
 
 void Camera3DController::OnCreated() {

@@ -4,6 +4,8 @@
 
 namespace Game {
 
+class CueController;
+
 /// Moves a hit-point marker with a knob, within `radius` of where it started. The shot does not read it.
 class BallPivotController final : public EngineComponent {
 public:
@@ -20,6 +22,7 @@ private:
     Ref<CircularSlider> circularSlider;
     float radius = 0.75F;
     Vec3 strPosition{0};
+    Ref<CueController> cueController; ///< Not read.
 };
 
 /// Turns a camera rig, and tilts its `rotator`, for as long as a knob is held.
@@ -36,7 +39,8 @@ private:
     float rotationSpeed = 5; ///< Degrees a second with the knob at its rim; it tilts at half of that.
     float minAngle = 10;
     float maxAngle = 45;
-    float rotation = 0; ///< The tilt.
+    float rotation = 0;               ///< The tilt.
+    Ref<CueController> cueController; ///< Not read.
 };
 
 } // namespace Game
