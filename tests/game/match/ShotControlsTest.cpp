@@ -126,6 +126,9 @@ TEST(StarEff, TheSplinePassesThroughItsPoints) {
          {std::pair(0.0F, points[0]), {0.25F, {1.5F, 5, 0}}, {0.5F, points[1]}, {1.0F, points[2]}}) {
         EXPECT_LT(glm::distance(StarEff::CRSpline(points, t), expected), 1e-4F) << t;
     }
+    // A flight that ends where it starts closes the path: its last section bends back onto the start.
+    const std::array closed{Vec3(0, 0, 0), Vec3(4, 8, 0), Vec3(0, 0, 0)};
+    EXPECT_LT(glm::distance(StarEff::CRSpline(closed, 0.75F), Vec3(2.25F, 4.5F, 0)), 1e-4F);
 }
 
 } // namespace
