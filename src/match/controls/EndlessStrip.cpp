@@ -16,6 +16,11 @@ void SetY(const Ref<Widget>& picture, float y) {
 } // namespace
 
 void EndlessStrip::Move(float distance) const {
+    // Pictures without height give no step length; they move in one go rather than never stop.
+    if (maxStep <= 0) {
+        Step(distance);
+        return;
+    }
     for (float rest = std::abs(distance); rest > 0; rest -= maxStep) {
         Step(std::copysign(std::min(rest, maxStep), distance));
     }

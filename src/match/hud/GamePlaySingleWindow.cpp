@@ -40,7 +40,15 @@ void GamePlaySingleWindow::OnInit() {
 void GamePlaySingleWindow::ShowLevelInfo() {
     const LevelInfo& level = CurrentLevel();
     Require<Label>("Anchor_TopCenter/bg_left/label_level")->SetText(LevelNumberText(level.id));
-    UpdateTargetBall(BallIds(level), 0);
+    // The strip opens on the solids of the layout; the black joins it only once the round start says so.
+    std::vector<int> solids;
+    for (const BallInfo& ball : level.balls) {
+        if (ball.ballType == BallType::pure) {
+            solids.push_back(ball.ballId);
+        }
+    }
+    std::ranges::sort(solids);
+    m_TargetBalls->ShowTargets(solids);
 
     const LevelSetInfoDetail& settings = SettingsOfLevel(level.id);
     Require("Anchor_TopCenter/bg_center/icon_time")->SetActive(IsTimeLimited(settings));

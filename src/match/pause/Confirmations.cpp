@@ -17,6 +17,9 @@ void ConfirmationWindow::OnBeforeShow(const ShowData& showData) {
 }
 
 void ConfirmationWindow::OnClickCollider(const Ref<SceneObject>& clicked) {
+    if (!HasQuestion()) {
+        return;
+    }
     // Each runs as a copy, since it may hide the window and so drop the action.
     if (clicked->Name() == m_OkButton && m_OnOk) {
         SoundHelper::OkButton();
@@ -40,8 +43,8 @@ void Quit_or_Reset_RemindWindow::ShowQuestion(const UIWindowContextData& showDat
     const std::optional<std::string> type = showData.Get<std::string>("type");
     if (type == "quit" || type == "reset") {
         m_AsksToReset = type == "reset";
-        Require("Bg_Quit")->SetActive(!m_AsksToReset);
-        Require("Bg_Reset")->SetActive(m_AsksToReset);
+        Require("Bg_Quit")->SetActive(!*m_AsksToReset);
+        Require("Bg_Reset")->SetActive(*m_AsksToReset);
     }
 }
 

@@ -12,6 +12,8 @@ protected:
         : PopupWindow(layer), m_OkButton(okButton), m_CancelButton(cancelButton) {}
 
     virtual void ShowQuestion(const UIWindowContextData& showData) = 0;
+    /// False while the window does not know yet what it asks; its buttons wait till then.
+    virtual bool HasQuestion() const { return true; }
 
 private:
     void OnBeforeShow(const ShowData& showData) override;
@@ -40,9 +42,12 @@ public:
 
 private:
     void ShowQuestion(const UIWindowContextData& showData) override;
-    Ref<SceneObject> Body() const override { return Require(m_AsksToReset ? "Bg_Reset" : "Bg_Quit"); }
+    bool HasQuestion() const override { return m_AsksToReset.has_value(); }
+    Ref<SceneObject> Body() const override {
+        return Require(m_AsksToReset.value_or(false) ? "Bg_Reset" : "Bg_Quit");
+    }
 
-    bool m_AsksToReset = false;
+    std::optional<bool> m_AsksToReset;
 };
 
 } // namespace Game

@@ -9,7 +9,8 @@ float Around(float value, float range) {
     return std::max(0.0F, Random::Range(value - range, value + range));
 }
 
-/// The spline needs one more point at either end: from across the seam of a closed path, else straight on.
+/// The spline needs one more point at either end. A closed path takes the point before its seam in front and
+/// repeats its first point behind; an open one goes straight on at both ends.
 Vec3 ExtendedPoint(std::span<const Vec3> points, int index) {
     const int last = static_cast<int>(points.size()) - 1;
     const bool isClosed = points.front() == points.back();
@@ -17,7 +18,7 @@ Vec3 ExtendedPoint(std::span<const Vec3> points, int index) {
         return isClosed ? points[last - 1] : 2.0F * points[0] - points[1];
     }
     if (index > last) {
-        return isClosed ? points[1] : 2.0F * points[last] - points[last - 1];
+        return isClosed ? points[0] : 2.0F * points[last] - points[last - 1];
     }
     return points[index];
 }

@@ -264,7 +264,9 @@ void LevelListWindow::CheckCommontRemind() {
     }
     const std::string text = Preferences::GetString(kRemindedKey);
     std::optional<Json> reminded = text.empty() ? Json(Json::Array()) : Json::TryParse(text);
-    if (!reminded || !reminded->IsArray() ||
+    // Only a list of level ids is a record; anything else is left alone and asks nothing.
+    const auto isLevelId = [](const Json& id) { return id.Get<int>().has_value(); };
+    if (!reminded || !reminded->IsArray() || !std::ranges::all_of(reminded->Items(), isLevelId) ||
         std::ranges::any_of(reminded->Items(), [&](const Json& id) { return id.Get<int>() == kLevel; })) {
         return;
     }

@@ -1,8 +1,10 @@
 #include "framework/util/GameUtil.h"
 #include "game/match/MatchTest.h"
 #include "match/controls/BallHitPoint.h"
+#include "match/controls/EndlessStrip.h"
 #include "match/score/GameScorePanel.h"
 #include "match/score/StarEff.h"
+#include "support/InterfaceTest.h"
 #include "table/GameResponse.h"
 #include "widgets/Geometry.h"
 #include "widgets/Sprite.h"
@@ -126,6 +128,57 @@ TEST(StarEff, TheSplinePassesThroughItsPoints) {
          {std::pair(0.0F, points[0]), {0.25F, {1.5F, 5, 0}}, {0.5F, points[1]}, {1.0F, points[2]}}) {
         EXPECT_LT(glm::distance(StarEff::CRSpline(points, t), expected), 1e-4F) << t;
     }
+    // A flight that ends where it starts closes the path: its last section bends back onto the start.
+    const std::array closed{Vec3(0, 0, 0), Vec3(4, 8, 0), Vec3(0, 0, 0)};
+    EXPECT_LT(glm::distance(StarEff::CRSpline(closed, 0.75F), Vec3(2.25F, 4.5F, 0)), 1e-4F);
+}
+
+class EndlessStripTest : public InterfaceTest {
+protected:
+    EndlessStripTest() {
+        const Ref<SceneObject> reel = Show(R"(<Object>
+            <Object name="p1" pos="0 100"><Sprite sprite="white" size="100"/></Object>
+            <Object name="p2" pos="0 0"><Sprite sprite="white" size="100"/></Object>
+            <Object name="p3" pos="0 -100"><Sprite sprite="white" size="100"/></Object></Object>)");
+        for (const char* name : {"p1", "p2", "p3"}) {
+            strip.pictures.push_back(reel->Require<Widget>(name));
+        }
+        strip.onWrap = [this](const Ref<Widget>& picture) {
+            wrapped.push_back(picture->sceneObject()->Name());
+        };
+    }
+
+    std::vector<float> Places() const {
+        std::vector<float> places;
+        for (const Ref<Widget>& picture : strip.pictures) {
+            places.push_back(picture->transform()->LocalPosition().y);
+        }
+        return places;
+    }
+
+    EndlessStrip strip{.top = 150, .bottom = -150, .maxStep = 80};
+    std::vector<std::string> wrapped;
+};
+
+TEST_F(EndlessStripTest, APictureThatLeavesComesBackAtTheOtherEndOneAStep) {
+    strip.Move(-60);
+    EXPECT_THAT(Places(), testing::ElementsAre(40, -60, -160));
+    EXPECT_TRUE(wrapped.empty());
+
+    // Two steps of at most 80: the lowest leaves in the first and goes on top of the first picture.
+    strip.Move(-100);
+    EXPECT_THAT(Places(), testing::ElementsAre(-60, -160, 40));
+    EXPECT_THAT(wrapped, testing::ElementsAre("p3"));
+
+    strip.Move(110);
+    EXPECT_THAT(Places(), testing::ElementsAre(50, -50, 150));
+    strip.Move(50);
+    EXPECT_THAT(Places(), testing::ElementsAre(100, 0, -100));
+    EXPECT_THAT(wrapped, testing::ElementsAre("p3", "p3"));
+
+    strip.maxStep = 0;
+    strip.Move(-5);
+    EXPECT_THAT(Places(), testing::ElementsAre(95, -5, -105));
 }
 
 } // namespace

@@ -135,8 +135,11 @@ TEST_F(LevelListTest, TheRateUsPromptComesOnceAndNotOverADamagedRecord) {
         return IsShown("CommentRemindWindow");
     };
     EXPECT_FALSE(promptsAfterAWinOf(10007));
-    Preferences::SetString("comment_remind", "{oops");
-    EXPECT_FALSE(promptsAfterAWinOf(10008));
+    for (const char* damaged : {"{oops", R"(["10008"])", "[1.5]"}) {
+        Preferences::SetString("comment_remind", damaged);
+        EXPECT_FALSE(promptsAfterAWinOf(10008)) << damaged;
+        EXPECT_EQ(Preferences::GetString("comment_remind"), damaged);
+    }
     Preferences::DeleteKey("comment_remind");
 
     ASSERT_TRUE(promptsAfterAWinOf(10008));
