@@ -1,8 +1,10 @@
 #include "framework/util/GameUtil.h"
 #include "game/match/MatchTest.h"
 #include "match/controls/BallHitPoint.h"
+#include "match/controls/EndlessStrip.h"
 #include "match/score/GameScorePanel.h"
 #include "match/score/StarEff.h"
+#include "support/WorldTest.h"
 #include "table/GameResponse.h"
 #include "widgets/Geometry.h"
 #include "widgets/Sprite.h"
@@ -107,6 +109,29 @@ TEST_F(ShotControlsTest, TheOverlayWarnsOfAWrongBall) {
     Do("aim 90");
     EXPECT_EQ(ring(), (Color{1, 0, 0, 1}));
     EXPECT_FALSE(Part("line2") || Part("line3"));
+}
+
+class EndlessStripTest : public ::WorldTest {};
+
+TEST_F(EndlessStripTest, AWrappedPictureKeepsTheSpacingOfTheLayout) {
+    const Ref<SceneObject> parent = SceneObject::Create("strip");
+    EndlessStrip strip{.top = 40, .bottom = -40, .maxStep = 18, .spacing = 30};
+    for (const float y : {30.0F, 0.0F, -30.0F}) {
+        const Ref<Widget> picture = SceneObject::Create("scale", parent)->AddComponent<Widget>();
+        picture->SetSize({10, 20});
+        picture->transform()->SetLocalPosition({0, y, 0});
+        strip.pictures.push_back(picture);
+    }
+    for (const float move : {-25.0F, -25.0F, 60.0F, 60.0F}) {
+        strip.Move(move);
+        std::vector<float> ys;
+        for (const Ref<Widget>& picture : strip.pictures) {
+            ys.push_back(picture->transform()->LocalPosition().y);
+        }
+        std::ranges::sort(ys);
+        EXPECT_NEAR(ys[1] - ys[0], 30, 1e-3F) << move;
+        EXPECT_NEAR(ys[2] - ys[1], 30, 1e-3F) << move;
+    }
 }
 
 TEST(GameScorePanel, EachStarHasAThirdOfTheBar) {
