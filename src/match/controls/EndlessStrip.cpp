@@ -39,7 +39,8 @@ void EndlessStrip::Step(float distance) const {
             continue;
         }
         const Ref<Widget>& neighbour = pictures[(movesDown ? index + 1 : index + count - 1) % count];
-        SetY(picture, YOf(neighbour) - std::copysign(neighbour->Height() / 2 + half, distance));
+        const float gap = spacing > 0 ? spacing : neighbour->Height() / 2 + half;
+        SetY(picture, YOf(neighbour) - std::copysign(gap, distance));
         if (onWrap) {
             onWrap(picture);
         }

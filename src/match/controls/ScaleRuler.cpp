@@ -25,6 +25,8 @@ void ScaleRuler::OnCreated() {
     }
     m_Scales.top = strip->Require("pos_range_top")->LocalPosition().y;
     m_Scales.bottom = strip->Require("pos_range_bottom")->LocalPosition().y;
+    m_Scales.spacing = std::abs(m_Scales.pictures[0]->transform()->LocalPosition().y -
+                                m_Scales.pictures[1]->transform()->LocalPosition().y);
     m_Scales.maxStep = kMaxStepInScales * m_Scales.pictures.front()->Height();
     sceneObject()->AddComponent<RularSoundPlayer>();
 }

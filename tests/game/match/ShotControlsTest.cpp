@@ -181,5 +181,26 @@ TEST_F(EndlessStripTest, APictureThatLeavesComesBackAtTheOtherEndOneAStep) {
     EXPECT_THAT(Places(), testing::ElementsAre(95, -5, -105));
 }
 
+TEST_F(EndlessStripTest, AWrappedPictureKeepsTheSpacingOfTheLayout) {
+    const Ref<SceneObject> parent = SceneObject::Create("strip");
+    EndlessStrip spaced{.top = 40, .bottom = -40, .maxStep = 18, .spacing = 30};
+    for (const float y : {30.0F, 0.0F, -30.0F}) {
+        const Ref<Widget> picture = SceneObject::Create("scale", parent)->AddComponent<Widget>();
+        picture->SetSize({10, 20});
+        picture->transform()->SetLocalPosition({0, y, 0});
+        spaced.pictures.push_back(picture);
+    }
+    for (const float move : {-25.0F, -25.0F, 60.0F, 60.0F}) {
+        spaced.Move(move);
+        std::vector<float> ys;
+        for (const Ref<Widget>& picture : spaced.pictures) {
+            ys.push_back(picture->transform()->LocalPosition().y);
+        }
+        std::ranges::sort(ys);
+        EXPECT_NEAR(ys[1] - ys[0], 30, 1e-3F) << move;
+        EXPECT_NEAR(ys[2] - ys[1], 30, 1e-3F) << move;
+    }
+}
+
 } // namespace
 } // namespace Game
