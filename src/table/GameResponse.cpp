@@ -21,6 +21,8 @@ Vec3 OnScreen(Vec2 point) {
 void GameResponse::OnCreated() {
     OnGameUITip.Add(this, &GameResponse::GameTip);
     OnCueCombo.Add(this, &GameResponse::CueCombo);
+    // First of all the game's end handlers: the player record and the match's listener come after it.
+    OnGameEnd.Add(this, &GameResponse::GameEnd);
 }
 
 Ref<CueController> GameResponse::cueController() {
@@ -196,6 +198,10 @@ void GameResponse::OnTouchEnd(const TouchInfo& touch) {
 
 void GameResponse::CueCombo(ComboEffType type, int combo, int percent) {
     UIManager::Instance()->GetWindow<NumEffWindow>(true)->ShowCombo(type, combo, percent);
+}
+
+void GameResponse::GameEnd(const LevelEndInfo& /*levelEndInfo*/) {
+    cueController();
 }
 
 void GameResponse::GameTip(const std::string& tip) {

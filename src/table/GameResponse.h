@@ -93,6 +93,7 @@ private:
 
     void CueCombo(ComboEffType type, int combo, int percent);
     void GameTip(const std::string& tip);
+    void GameEnd(const LevelEndInfo& levelEndInfo);
 
     Ref<CueController> m_cueController;
 };

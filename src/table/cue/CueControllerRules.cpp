@@ -193,9 +193,14 @@ int CueController::CalculateStart() {
     if (level == nullptr) {
         return 0;
     }
-    const std::array thresholds{level->LevelStar1Point(), level->LevelStar2Point(), level->LevelStar3Point()};
-    data.start =
-        static_cast<int>(std::ranges::count_if(thresholds, [&](int needed) { return data.score >= needed; }));
+    // The highest threshold reached counts, whatever the lower ones ask.
+    if (data.score >= level->LevelStar3Point()) {
+        data.start = 3;
+    } else if (data.score >= level->LevelStar2Point()) {
+        data.start = 2;
+    } else {
+        data.start = data.score >= level->LevelStar1Point() ? 1 : 0;
+    }
     return data.start;
 }
 

@@ -122,7 +122,7 @@ void CueController::UpdateShotCue() {
     const Vec3 target = data.checkCuePosition + data.cueRotationStrLocalPosition;
     if (glm::distance(position, target) >= kStrikeWithinRadii * data.ballRadius) {
         // Each step covers a share of the way: a tenth for the softest stroke, all of it at full force.
-        const float share = Time::Delta() * 100 * (0.9F * data.cueForceValue + 0.1F);
+        const float share = std::min(Time::Delta() * 100 * (0.9F * data.cueForceValue + 0.1F), 1.0F);
         data.cueRotation->SetLocalPosition(Lerp(position, target, share));
         return;
     }
