@@ -26,14 +26,15 @@ public:
 
     void Describe(engine::Fields& fields) override;
     void OnActivated() override;
-    void OnDeactivated() override;
 
 private:
     /// In the parent's space; nothing while the parent is scaled to nothing.
     std::optional<engine::Rect> TargetRect() const;
     void Follow();
+    void FollowWhileActive();
 
     std::optional<engine::Rect> m_Applied;
+    bool m_IsInLayout = false;
 };
 
 } // namespace widgets
