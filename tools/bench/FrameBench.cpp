@@ -222,4 +222,29 @@ void DriverPlayingBreaks(benchmark::State& state) {
 }
 BENCHMARK(DriverPlayingBreaks)->UseRealTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
+/// The game must run as fast on a slow screen as on a quick one: a break ends alike at every frame rate.
+void GameSpeed(benchmark::State& state) {
+    const double frameSeconds = 1.0 / static_cast<double>(state.range(0));
+    Json table;
+    double seconds = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        Session session;
+        session.Do("until LobbyWindow; match 2; aim 90; shoot 1");
+        const double start = Time::RealNow();
+        do {
+            session.game.Application().RunFrame(frameSeconds);
+            table = session.game.Execute("state")["table"];
+        } while (table["resting"] != true && Time::RealNow() - start < 60);
+        seconds = Time::RealNow() - start;
+    }
+    double spread = 0;
+    for (const Json& ball : table["balls"].Items()) {
+        spread += std::abs(*ball["x"].Get<double>()) + std::abs(*ball["z"].Get<double>());
+    }
+    state.counters["seconds to rest"] = seconds;
+    state.counters["balls left"] = static_cast<double>(table["balls"].Items().size());
+    state.counters["sum of |x|+|z|"] = spread;
+}
+BENCHMARK(GameSpeed)->Arg(30)->Arg(60)->Arg(144)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
