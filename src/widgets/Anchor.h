@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "widgets/Pivot.h"
 
+#include <optional>
+
 namespace widgets {
 
 class Widget;

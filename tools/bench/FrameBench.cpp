@@ -13,6 +13,10 @@
 #include "widgets/UIRoot.h"
 
 #include <chrono>
+#include <fstream>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -201,6 +205,39 @@ void SceneChange(benchmark::State& state) {
 BENCHMARK(SceneChange)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 /// What a save costs the frame that asks for it; the file is written by another thread.
+/// The heap in use and the resident size, in megabytes, after 20 scene changes and after 200. They must
+/// not grow.
+void MemoryOverSceneChanges(benchmark::State& state) {
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+    const auto resident = [] {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages >> pages;
+        return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+    };
+    DrawnSession session;
+    session.PassTheTitle();
+    const auto changeScenes = [&](int count) {
+        for (int change = 0; change < count; ++change) {
+            if (Scenes::ActiveName() == SceneLoader::GetSceneName(SceneType::Lobby)) {
+                GameHelper::StartGameWithGameMode(GameMode::PlayWithPlayer);
+            } else {
+                SceneLoader::LoadScene(SceneType::Lobby);
+            }
+            session.Frames(driver::Driver::kFramesPerSecond / 2);
+            session.DrawnFrame();
+        }
+    };
+    for ([[maybe_unused]] auto _ : state) {
+        changeScenes(20);
+        state.counters["heap after 20"] = heap();
+        state.counters["resident after 20"] = resident();
+        changeScenes(180);
+        state.counters["heap after 200"] = heap();
+        state.counters["resident after 200"] = resident();
+    }
+}
+BENCHMARK(MemoryOverSceneChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void Save(benchmark::State& state) {
     Session session;
     session.Do("until LobbyWindow");

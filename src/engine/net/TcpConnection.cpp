@@ -53,7 +53,7 @@ public:
         m_Closed = true;
         m_Connected = false;
         std::error_code ignored;
-        m_Socket.close(ignored);
+        static_cast<void>(m_Socket.close(ignored));
     }
 
 private:
@@ -68,7 +68,7 @@ private:
             m_Handlers.connectFailed(error.message());
             return;
         }
-        m_Socket.set_option(tcp::no_delay(true), error);
+        static_cast<void>(m_Socket.set_option(tcp::no_delay(true), error)); // without it, only slower
         m_Connected = true;
         ReadNext();
         Enqueue(m_Handlers.connected());
