@@ -10,6 +10,9 @@ add_compile_options(-Wno-missing-field-initializers) # designated initializers l
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports both inside correct uses of std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang reports libstdc++ 12's std::stable_sort for calling a function that the library itself deprecates.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 set(BILLIARDS_SANITIZERS "" CACHE STRING "The value of -fsanitize=, if any")

@@ -12,6 +12,10 @@ namespace Game {
 /// A plain object that is made on first use, from any thread, and lasts for the run.
 template <class T>
 class Singleton : public Object {
+    // Only `T` derives from it.
+    Singleton() = default;
+    friend T;
+
 public:
     static T* Instance() {
         Slot& slot = PerRun<Slot>();
@@ -55,6 +59,10 @@ private:
 /// A behaviour on a scene object of its own, "[T]". It goes with that object and comes back on next use.
 template <class T>
 class BoundSingleton : public BaseBehaviour {
+    // Only `T` derives from it.
+    BoundSingleton() = default;
+    friend T;
+
 public:
     static Ref<T> Instance() {
         if (!Current()) {
@@ -103,6 +111,10 @@ private:
 /// says so in its `OnInit`. An override of `OnCreated` or `OnDestroyed` calls the one here.
 template <class T>
 class ComponentSingleton : public EngineComponent {
+    // Only `T` derives from it.
+    ComponentSingleton() = default;
+    friend T;
+
 public:
     static Ref<T> Instance() {
         if (!Current()) {
@@ -149,6 +161,10 @@ private:
 /// happens at quit, it does not come back. An override of `OnDestroyed` calls the one here.
 template <class T>
 class LegacyComponentSingleton : public EngineComponent {
+    // Only `T` derives from it.
+    LegacyComponentSingleton() = default;
+    friend T;
+
 public:
     static Ref<T> Instance() {
         Slot& slot = PerRun<Slot>();

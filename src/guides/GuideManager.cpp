@@ -5,6 +5,8 @@
 #include "guides/BaseGuide.h"
 #include "ui/core/windows/UIManager.h"
 
+#include <algorithm>
+
 namespace Game {
 
 void GuideManager::OnInit() {

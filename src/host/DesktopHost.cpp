@@ -23,7 +23,7 @@ void OpenMail(const std::string& address, const std::string& subject, const std:
 
 void RecordAnalytics(const std::string& text) {
     const std::filesystem::path file = World::Options().dataFolder / DesktopHost::kAnalyticsFile;
-    if (!(std::ofstream(file, std::ios::app) << text << std::endl)) {
+    if (!(std::ofstream(file, std::ios::app) << text << '\n' << std::flush)) {
         Log::Warning("cannot write {}", file.string());
     }
 }

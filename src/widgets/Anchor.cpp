@@ -83,11 +83,17 @@ void Anchor::Describe(Fields& fields) {
 
 void Anchor::OnActivated() {
     Follow();
-    Phases().layout.Add(this, &Anchor::Follow);
+    // Joined once and never left, so that showing and hiding the object costs no allocation.
+    if (!m_IsInLayout) {
+        Phases().layout.Add(this, &Anchor::FollowWhileActive);
+        m_IsInLayout = true;
+    }
 }
 
-void Anchor::OnDeactivated() {
-    Phases().layout.Remove(this, &Anchor::Follow);
+void Anchor::FollowWhileActive() {
+    if (IsActiveAndEnabled()) {
+        Follow();
+    }
 }
 
 } // namespace widgets

@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "widgets/Pivot.h"
 
+#include <optional>
+
 namespace widgets {
 
 class Widget;
@@ -26,14 +28,15 @@ public:
 
     void Describe(engine::Fields& fields) override;
     void OnActivated() override;
-    void OnDeactivated() override;
 
 private:
     /// In the parent's space; nothing while the parent is scaled to nothing.
     std::optional<engine::Rect> TargetRect() const;
     void Follow();
+    void FollowWhileActive();
 
     std::optional<engine::Rect> m_Applied;
+    bool m_IsInLayout = false;
 };
 
 } // namespace widgets

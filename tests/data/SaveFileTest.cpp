@@ -172,6 +172,9 @@ TEST_F(SaveFileTest, OnAFullDiskTheErrorIsLoggedAndTheOldSaveStaysWhole) {
 
     Player().SetPlayerHealth(1);
     RunFrames();
+    // The game plays on with what it has in hand.
+    EXPECT_EQ(World::Failure(), std::nullopt);
+    EXPECT_EQ(Player().PlayerHealth(), 1);
     world.reset();
 
     ::setrlimit(RLIMIT_FSIZE, &usual);

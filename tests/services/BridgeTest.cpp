@@ -6,6 +6,7 @@
 namespace Game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -43,11 +44,17 @@ TEST_F(BridgeTest, OnlyACompleteAnswerForAKnownProductIsCreditedAndOrdered) {
         return Json(Json::Members{{"productId", id}, {"purchaseToken", token}}).Dump();
     };
     hostCalls.clear();
+    // Refused as bad input, not as a failure of the game's own.
+    std::vector<LogType> kinds;
+    Log::AddListener(&kinds, [&](const LogEntry& entry) { kinds.push_back(entry.type); });
     for (const std::string& bad : {std::string("{"), std::string("[]"), answer("other", "t"),
                                    answer(ShoppingHelper::GoodsID_coin1, nullptr)}) {
+        kinds.clear();
         HostPlugin::Answer("PaySuc", bad);
         EXPECT_THAT(TakeErrors(), SizeIs(1)) << bad;
+        EXPECT_THAT(kinds, Contains(LogType::Error)) << bad;
     }
+    Log::RemoveListener(&kinds);
     HostPlugin::Answer("PayFailed", "cancelled");
     EXPECT_THAT(credited, IsEmpty());
 

@@ -68,6 +68,16 @@ TEST_F(PaintingTest, AnchorsFollowTheScreensShape) {
         EXPECT_LT(glm::distance(Vec2(window->Require("sheet/foot")->Position()), Vec2(0, 10 - half.y)), 0.01);
         EXPECT_LT(glm::distance(Vec2(UIRoot::CurrentCamera()->ScreenToWorldPoint(Vec2(screen))), half), 0.01);
     }
+
+    // Hidden, it stays where it was; shown again, it catches up at once.
+    const Ref<SceneObject> corner = window->Require("corner");
+    const Vec3 hiddenAt = corner->Position();
+    corner->SetActive(false);
+    Screen::Resize({1280, 720});
+    RunFrames();
+    EXPECT_EQ(corner->Position(), hiddenAt);
+    corner->SetActive(true);
+    EXPECT_LT(glm::distance(Vec2(corner->Position()), Vec2(960, 540) - Vec2(10, 20)), 0.01);
 }
 
 TEST_F(PaintingTest, GridCentresItsActiveCells) {

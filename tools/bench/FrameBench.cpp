@@ -13,6 +13,10 @@
 #include "widgets/UIRoot.h"
 
 #include <chrono>
+#include <fstream>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -201,6 +205,39 @@ void SceneChange(benchmark::State& state) {
 BENCHMARK(SceneChange)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 /// What a save costs the frame that asks for it; the file is written by another thread.
+/// The heap in use and the resident size, in megabytes, after 20 scene changes and after 200. They must
+/// not grow.
+void MemoryOverSceneChanges(benchmark::State& state) {
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+    const auto resident = [] {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages >> pages;
+        return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+    };
+    DrawnSession session;
+    session.PassTheTitle();
+    const auto changeScenes = [&](int count) {
+        for (int change = 0; change < count; ++change) {
+            if (Scenes::ActiveName() == SceneLoader::GetSceneName(SceneType::Lobby)) {
+                GameHelper::StartGameWithGameMode(GameMode::PlayWithPlayer);
+            } else {
+                SceneLoader::LoadScene(SceneType::Lobby);
+            }
+            session.Frames(driver::Driver::kFramesPerSecond / 2);
+            session.DrawnFrame();
+        }
+    };
+    for ([[maybe_unused]] auto _ : state) {
+        changeScenes(20);
+        state.counters["heap after 20"] = heap();
+        state.counters["resident after 20"] = resident();
+        changeScenes(180);
+        state.counters["heap after 200"] = heap();
+        state.counters["resident after 200"] = resident();
+    }
+}
+BENCHMARK(MemoryOverSceneChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void Save(benchmark::State& state) {
     Session session;
     session.Do("until LobbyWindow");
@@ -221,5 +258,30 @@ void DriverPlayingBreaks(benchmark::State& state) {
     state.counters["game seconds"] = benchmark::Counter(Time::RealNow() - start, benchmark::Counter::kIsRate);
 }
 BENCHMARK(DriverPlayingBreaks)->UseRealTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+/// The game must run as fast on a slow screen as on a quick one: a break ends alike at every frame rate.
+void GameSpeed(benchmark::State& state) {
+    const double frameSeconds = 1.0 / static_cast<double>(state.range(0));
+    Json table;
+    double seconds = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        Session session;
+        session.Do("until LobbyWindow; match 2; aim 90; shoot 1");
+        const double start = Time::RealNow();
+        do {
+            session.game.Application().RunFrame(frameSeconds);
+            table = session.game.Execute("state")["table"];
+        } while (table["resting"] != true && Time::RealNow() - start < 60);
+        seconds = Time::RealNow() - start;
+    }
+    double spread = 0;
+    for (const Json& ball : table["balls"].Items()) {
+        spread += std::abs(*ball["x"].Get<double>()) + std::abs(*ball["z"].Get<double>());
+    }
+    state.counters["seconds to rest"] = seconds;
+    state.counters["balls left"] = static_cast<double>(table["balls"].Items().size());
+    state.counters["sum of |x|+|z|"] = spread;
+}
+BENCHMARK(GameSpeed)->Arg(30)->Arg(60)->Arg(144)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

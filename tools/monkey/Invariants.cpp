@@ -15,19 +15,40 @@ void Require(bool holds, std::string_view fault) {
     }
 }
 
-bool BallsOverlap(const Json::Array& balls) {
+Vec2 Place(const Json& ball) {
+    return {*ball["x"].Get<float>(), *ball["z"].Get<float>()};
+}
+
+bool Overlap(const Json& ball, const Json& other) {
     constexpr float kLeastDistance = 0.7F - 0.005F;
-    const auto place = [](const Json& ball) {
-        return Vec2(*ball["x"].Get<float>(), *ball["z"].Get<float>());
-    };
+    return glm::distance(Place(ball), Place(other)) < kLeastDistance;
+}
+
+bool IsCueBall(const Json& ball) {
+    return ball["id"] == 0;
+}
+
+/// Two balls in each other, leaving out the cue ball if `withCueBall` is false.
+bool BallsOverlap(const Json::Array& balls, bool withCueBall) {
     for (auto ball = balls.begin(); ball != balls.end(); ++ball) {
         if (std::any_of(balls.begin(), ball, [&](const Json& other) {
-                return glm::distance(place(*ball), place(other)) < kLeastDistance;
+                return (withCueBall || (!IsCueBall(*ball) && !IsCueBall(other))) && Overlap(*ball, other);
             })) {
             return true;
         }
     }
     return false;
+}
+
+/// Where the cue ball lies in another ball, or nothing.
+std::string CueBallInAnother(const Json::Array& balls) {
+    const auto cueBall = std::ranges::find_if(balls, IsCueBall);
+    if (cueBall == balls.end() || std::ranges::none_of(balls, [&](const Json& other) {
+            return &other != &*cueBall && Overlap(*cueBall, other);
+        })) {
+        return {};
+    }
+    return fmt::format("at {:.3f} {:.3f}", Place(*cueBall).x, Place(*cueBall).y);
 }
 
 /// A window that asks something of the player, unlike those that only accompany the table.
@@ -78,8 +99,13 @@ void Invariants::Check(const Json& state) {
     const bool isPaused = state["paused"] == true;
     const bool isPlaying = !table.IsNull() && table["ended"] == false;
     const bool isResting = table["resting"] == true;
-    Require(!isPlaying || !isResting || !BallsOverlap(table["balls"].Items()),
-            "two balls rest in each other");
+    const Json::Array balls = table["balls"].Items();
+    // The computer carries the cue ball in hand over the others, and may set it down on a decoy spot for
+    // a moment before the last one. Only a spot where it stays must be clear.
+    const bool isInHand = table["ballInHand"] == true;
+    Require(!isPlaying || !isResting || !BallsOverlap(balls, !isInHand), "two balls rest in each other");
+    const std::string cueBallSpot = isPlaying && isResting && isInHand ? CueBallInAnother(balls) : "";
+    NotForLong("the cue ball in hand stays in another ball", !cueBallSpot.empty(), 3, cueBallSpot);
 
     const std::string locked = LockedWindows();
     const std::string round = table["round"].Dump() + table["level"].Dump();

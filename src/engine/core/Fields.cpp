@@ -19,8 +19,9 @@ std::map<std::string_view, const ComponentType*>& ComponentTypes() {
 
 template <class T, class... Base>
 void ParseNumber(std::string_view text, T& value, Base... base) {
-    const char* end = text.data() + text.size();
-    const std::from_chars_result result = std::from_chars(text.data(), end, value, base...);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const std::from_chars_result result = std::from_chars(begin, end, value, base...);
     if (result.ec != std::errc() || result.ptr != end) {
         throw std::invalid_argument(
             fmt::format("\"{}\" is no {}", text, std::integral<T> ? "integer" : "number"));

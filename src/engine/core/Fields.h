@@ -78,7 +78,7 @@ public:
         if (m_Mode == Mode::Read) {
             ReadText(name, [&](std::string_view text) { parse(text, field); });
         } else if (m_Mode == Mode::Collect) {
-            m_Originals.push_back(&field);
+            m_Originals.push_back(static_cast<const void*>(&field));
         } else {
             field = *static_cast<const T*>(m_Originals.at(m_Copied++));
             Redirect(field);

@@ -19,6 +19,7 @@ class Object {
 public:
     Object() = default;
     Object(const Object&) : Object() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() { Expire(); }
 

@@ -111,6 +111,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 std::vector<Ref<SceneObject>> SceneObject::ChildList() const {
     std::vector<Ref<SceneObject>> list;
+    list.reserve(m_Children.size());
     for (const auto& child : m_Children) {
         list.emplace_back(child.get());
     }

@@ -53,7 +53,7 @@ public:
         m_Closed = true;
         m_Connected = false;
         std::error_code ignored;
-        m_Socket.close(ignored);
+        m_Socket.close(ignored); // NOLINT(bugprone-unused-return-value): a socket that will not close is gone
     }
 
 private:
@@ -68,7 +68,7 @@ private:
             m_Handlers.connectFailed(error.message());
             return;
         }
-        m_Socket.set_option(tcp::no_delay(true), error);
+        m_Socket.set_option(tcp::no_delay(true), error); // NOLINT(bugprone-unused-return-value): only slower
         m_Connected = true;
         ReadNext();
         Enqueue(m_Handlers.connected());

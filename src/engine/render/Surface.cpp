@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 320};
-constexpr std::string_view kOffscreenDriver = "offscreen";
+constexpr const char* kOffscreenDriver = "offscreen";
 
 /// With `takeSignals` SIGINT and SIGTERM arrive as a quit event; otherwise they keep their usual effect.
 bool StartVideo(bool takeSignals) {
@@ -51,7 +51,7 @@ Surface::Surface(const WindowOptions& options) {
 }
 
 Surface::Surface(glm::ivec2 hiddenSize) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
     const bool started = StartVideo(false);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) {

@@ -4,6 +4,8 @@
 #include "framework/localization/LocalizationAgent.h"
 #include "framework/messages/MessageEvent.h"
 
+#include <algorithm>
+
 namespace Game {
 
 std::string LocalizationManager::GetWordMsgByID(int textId) {

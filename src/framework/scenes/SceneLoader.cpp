@@ -7,6 +7,8 @@
 #include "framework/scenes/loading/LoadingScene.h"
 #include "ui/core/dialogs/LoadingPage.h"
 
+#include <algorithm>
+
 namespace Game::SceneLoader {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "framework/resources/ResourceManager.h"
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 

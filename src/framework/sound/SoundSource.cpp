@@ -2,6 +2,8 @@
 
 #include "framework/sound/SoundManager.h"
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 

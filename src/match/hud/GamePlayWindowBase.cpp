@@ -16,6 +16,8 @@
 #include "ui/core/dialogs/MessageTips.h"
 #include "ui/core/windows/UIManager.h"
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "widgets/Grid.h"
 #include "widgets/Sprite.h"
 
+#include <algorithm>
+
 namespace Game {
 
 void GameTargetBalls::ShowTargets(const std::vector<int>& ballIds) {

@@ -8,6 +8,8 @@
 #include "ui/core/controls/SoundSwitches.h"
 #include "ui/core/windows/UIManager.h"
 
+#include <algorithm>
+
 namespace Game {
 
 UI_WINDOW(GameMenuWindow, "UI/Prefabs/Panel_GameMenu");

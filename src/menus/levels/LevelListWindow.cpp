@@ -22,6 +22,8 @@
 #include "ui/core/windows/UIManager.h"
 #include "widgets/scroll/SpringPanel.h"
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 

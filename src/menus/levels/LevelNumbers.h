@@ -2,6 +2,8 @@
 
 #include "data/DataMgr.h"
 
+#include <algorithm>
+
 namespace Game {
 
 inline constexpr int kLevelsPerPage = 8;

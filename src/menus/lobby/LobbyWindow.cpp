@@ -137,6 +137,14 @@ void LobbyWindow::OnAndroidBackDown() {
 }
 
 void LobbyWindow::EnterArcade() {
+    // The lobby comes back while the list is still sliding away, and a list that is asked for then would
+    // never come.
+    UIManager& windows = *UIManager::Instance();
+    const auto prop = windows.GetWindow<LevelListProp>(false, false);
+    const auto list = windows.GetWindow<LevelListWindow>(false, false);
+    if ((prop && prop->IsLock()) || (list && list->IsLock())) {
+        return;
+    }
     SoundHelper::OpenWindow();
     if (Player().PlayerPassLvMax() < kFirstLevelId) {
         GameHelper::EnterLevel(DataInfoManager::Instance()->GetLevelData(kFirstLevelId, true).value());

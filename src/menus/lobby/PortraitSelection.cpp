@@ -5,6 +5,8 @@
 #include "menus/ItemList.h"
 #include "widgets/input/EventListener.h"
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "ui/core/windows/UIManager.h"
 #include "widgets/input/EventListener.h"
 
+#include <algorithm>
+
 namespace Game {
 
 UI_WINDOW(LanguageWindow, "UI/Prefabs/Panel_Language");

@@ -9,6 +9,8 @@
 #include "menus/settings/LanguageWindow.h"
 #include "ui/core/controls/SoundSwitches.h"
 
+#include <algorithm>
+
 namespace Game {
 
 UI_WINDOW(SettingWindow, "UI/Prefabs/Panel_Setting");

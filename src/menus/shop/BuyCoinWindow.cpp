@@ -9,6 +9,8 @@
 #include "services/bridge/ShoppingHelper.h"
 #include "ui/core/windows/UIManager.h"
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "data/LocalTicks.h"
 #include "engine/core/Json.h"
+#include "services/bridge/ShoppingHelper.h"
 
 namespace Game {
 namespace {
@@ -158,6 +159,13 @@ void SDKManager::PaySuc(const std::string& answer) {
     const std::optional<std::string> token = purchase["purchaseToken"].Get<std::string>();
     if (!productId || !token) {
         Log::Error("the store's answer lacks its productId or purchaseToken; nothing is credited");
+        return;
+    }
+    // A product that the game does not sell is the store's fault, refused like a malformed answer.
+    try {
+        ShoppingHelper::GoodsID_To_GoodsType(*productId);
+    } catch (const std::runtime_error& unknown) {
+        Log::Error("{}; nothing is credited", unknown.what());
         return;
     }
     // If crediting throws, the order stays open with the store.

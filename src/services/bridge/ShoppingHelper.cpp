@@ -3,6 +3,8 @@
 #include "data/DataMgr.h"
 #include "services/bridge/SDKManager.h"
 
+#include <algorithm>
+
 namespace Game::ShoppingHelper {
 
 bool Buy(std::string_view goodsID) {

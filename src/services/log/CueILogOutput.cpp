@@ -8,7 +8,7 @@ std::string LogData::Format() const {
     constexpr std::size_t kRuleLength = 117;
 
     // The system's clock, because the engine's belongs to the main thread.
-    const std::string line = fmt::format("{:%F %T}\t{}\n", fmt::localtime(std::time(nullptr)), Log);
+    std::string line = fmt::format("{:%F %T}\t{}\n", fmt::localtime(std::time(nullptr)), Log);
     if (Level != LogLevel::ERROR) {
         return line;
     }

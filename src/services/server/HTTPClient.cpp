@@ -105,7 +105,7 @@ bool HTTPClient::Ask(std::string_view step, const std::string& members,
             take(reply);
             succeeded = true;
         }
-    } catch (const JsonError&) {
+    } catch (const JsonError&) { // NOLINT(bugprone-empty-catch)
         // Counts as a refusal; the reply is in the log already.
     }
     Note(fmt::format("{}{}", step, succeeded ? "成功" : "失败"));

@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 
+#include <optional>
+
 namespace widgets {
 
 /// The collider of the interface: it makes its object take touches. Only the topmost one under a finger

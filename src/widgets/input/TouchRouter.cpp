@@ -48,7 +48,7 @@ void TouchRouter::Route(UIRoot& root) {
         }
         Move(*finger, UIRoot::ScreenToWorld(touch.position));
         if (!touch.IsDown()) {
-            const Finger lifted = *finger;
+            const Finger lifted = *finger; // NOLINT(performance-unnecessary-copy-initialization): erased next
             m_Fingers.erase(finger);
             End(root, lifted, touch);
         }

@@ -1,4 +1,5 @@
 #include "data/GlobalData.h"
+#include "driver/Interface.h"
 #include "engine/core/Preferences.h"
 #include "game/match/MatchTest.h"
 
@@ -51,6 +52,19 @@ TEST_F(LevelListTest, FromTheLobbyThroughTheBriefingIntoALevelAndBack) {
     Do("back; back; until LobbyWindow; wait 1");
     EXPECT_EQ(State()["windows"], Json(Json::Array{"LobbyWindow"}));
     OpenLevelList();
+}
+
+// The lobby is back before the list has slid away; a tap on "Arcade" then must not lose both.
+TEST_F(LevelListTest, TheListIsNotLostWhenItIsAskedForWhileItLeaves) {
+    StartWithLevelsPassed(2);
+    OpenLevelList();
+    Do("wait 1; back; until LobbyWindow");
+    const Vec2 arcade = driver::TouchPointOf("btn_Arcade");
+    game->Down(arcade);
+    game->Up();
+    Do("wait 2");
+    EXPECT_FALSE(State()["windows"].Items().empty());
+    Do("wait 1; tap btn_Arcade; until LevelListWindow");
 }
 
 TEST_F(LevelListTest, PagesTurnByButtonAndBySwipe) {

@@ -36,6 +36,7 @@ std::string RunFilter(std::vector<std::string> arguments, std::string_view input
     WriteFile(streams[STDIN_FILENO].Name(), input);
 
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }

@@ -55,7 +55,7 @@ struct Clip {
 /// Not copyable, because the notes point at the instruments.
 struct Recipe {
     Recipe() = default;
-    Recipe(Recipe&&) = default;
+    Recipe(Recipe&&) noexcept = default;
 
     std::deque<Instrument> instruments;
     std::vector<Clip> clips;

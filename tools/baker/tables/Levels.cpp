@@ -129,6 +129,7 @@ int Kind(const Ball& ball) {
 
 std::string Layout(const Level& level) {
     std::vector<std::string> balls;
+    balls.reserve(level.balls.size());
     for (const Ball& ball : level.balls) {
         balls.push_back(fmt::format(R"({{"ballType":{},"ballId":{},"posX":{},"posZ":{}}})", Kind(ball),
                                     ball.id, ball.x, ball.z));

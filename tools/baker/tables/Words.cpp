@@ -95,7 +95,7 @@ void AddWords(Bakery& bakery) {
     const Path english = bakery.Source("Data/words/en.tsv");
     const Path arguments = bakery.Source("Data/word-arguments.tsv");
     for (const Row& language : languages) {
-        const std::string name = language.Text(0);
+        const std::string& name = language.Text(0);
         const Path source = bakery.Source("Data/words") / (language.Text(1) + ".tsv");
         const Path output = bakery.Output("Data/words") / name;
         bakery.Add({{source, english, arguments}, {output}, [=] {

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "framework/scenes/loading/GameSceneConfig.h"
 
+#include <algorithm>
+
 namespace Game {
 
 GameSceneInfo* GameSceneConfig::GetSceneData(int stageId) {

@@ -1,5 +1,7 @@
 #include "table/legacy/spline/AnimationSpline.h"
 
+#include <algorithm>
+
 namespace Game {
 
 AnimationSpline::AnimationSpline(WrapMode wrapMode, std::vector<SplineKeyframe> keyframes) {

@@ -2,6 +2,8 @@
 
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
+
 namespace Game::ZQTextUtil {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "framework/resources/ResourceManager.h"
 #include "ui/core/windows/UITools.h"
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 
@@ -39,7 +41,7 @@ Ref<BaseWindow> BaseUIManager::ShowWindow(const WindowClass& windowClass, bool a
     if (IsBusy(windowClass.type)) {
         return FindWindow(windowClass.type);
     }
-    const Ref<BaseWindow> window = PrepareToShow(windowClass);
+    Ref<BaseWindow> window = PrepareToShow(windowClass);
     if (!window) {
         return nullptr;
     }
