@@ -2,6 +2,9 @@
 
 #include "framework/util/GameUtil.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Game {
 namespace {
 
@@ -13,6 +16,21 @@ constexpr float kTargetPathOffset = -0.05F;
 
 /// The circle's picture is this much wider than the ring in it.
 constexpr float kCircleMargin = 36.0F / 32;
+
+/// How far a ball's centre can go from the middle of the table: the cushions' faces lie at x = ±16 and z =
+/// ±8, and a ball's radius is 0.35.
+constexpr float kCentreReachX = 15.65F;
+constexpr float kCentreReachZ = 7.65F;
+
+/// A ghost ball against a cushion may lie a rounding error beyond the reach.
+constexpr float kReachTolerance = 0.01F;
+
+/// The share of the way from `from` to `to` at which a coordinate leaves [-reach, reach], or 1 if it stays
+/// inside.
+float ShareInside(float from, float to, float reach) {
+    const float edge = to > reach ? reach : to < -reach ? -reach : to;
+    return to == from ? 1 : (edge - from) / (to - from);
+}
 
 } // namespace
 
@@ -27,9 +45,21 @@ void BallAimLineWindow::SetLine(const IBallAimData& data) {
 
     PlaceCircle(data);
     m_Line_SrcArm.Set(data.LineStart_SrcArm, data.LineEnd_SrcArm, 0, false);
-    m_Line_SrcBall.Set(data.LineStart_SrcBall, data.LineEnd_SrcBall, 0, false);
+    m_Line_SrcBall.Set(data.LineStart_SrcBall, KeepOnCloth(data.LineStart_SrcBall, data.LineEnd_SrcBall), 0,
+                       false);
     m_Line_CollideBall.Set(data.LineStart_CollideBall, data.LineEnd_CollideBall, kTargetPathOffset, true);
     m_Line_CollideBall.fg->SetColor(data.LineColor_CollideBall);
+}
+
+Vec3 BallAimLineWindow::KeepOnCloth(Vec3 start, Vec3 end) {
+    if (std::abs(start.x) > kCentreReachX + kReachTolerance ||
+        std::abs(start.z) > kCentreReachZ + kReachTolerance) {
+        return end;
+    }
+    const float share = std::clamp(
+        std::min(ShareInside(start.x, end.x, kCentreReachX), ShareInside(start.z, end.z, kCentreReachZ)),
+        0.0F, 1.0F);
+    return start + (end - start) * share;
 }
 
 void BallAimLineWindow::OnInit() {

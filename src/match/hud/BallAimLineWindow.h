@@ -11,6 +11,10 @@ class BallAimLineWindow final : public BaseWindow {
 public:
     void SetLine(const IBallAimData& data);
 
+    /// `end`, moved back along the path from `start` to where the ball's centre meets a cushion, so that a
+    /// drawn path never runs over the rails. A path that starts off the cloth is left as it is.
+    static Vec3 KeepOnCloth(Vec3 start, Vec3 end);
+
 private:
     /// A widget that runs along its x axis, and a thinner one on top of it.
     struct LineInfo {

@@ -2,6 +2,7 @@
 #include "game/match/MatchTest.h"
 #include "match/controls/BallHitPoint.h"
 #include "match/controls/EndlessStrip.h"
+#include "match/hud/BallAimLineWindow.h"
 #include "match/score/GameScorePanel.h"
 #include "match/score/StarEff.h"
 #include "support/InterfaceTest.h"
@@ -98,6 +99,20 @@ TEST_F(ShotControlsTest, TheOverlayLiesOnTheBallsAndTheControlsOffThePocketsAtEv
                     << widget->sceneObject()->Path();
             }
         }
+    }
+}
+
+TEST(BallAimLineWindow, APathEndsWhereTheBallMeetsACushion) {
+    const std::tuple<Vec3, Vec3, Vec3> cases[] = {
+        {{0, 0, 0}, {3, 0, 4}, {3, 0, 4}},                        // on the cloth throughout
+        {{-13, 0, 7.65F}, {-19, 0, 4.65F}, {-15.65F, 0, 6.325F}}, // off a cushion towards a short one
+        {{10, 0, -5}, {10, 0, -12}, {10, 0, -7.65F}},             // straight into a long cushion
+        {{15, 0, 7}, {17, 0, 9}, {15.65F, 0, 7.65F}},             // into the corner
+        {{1, 0, 1}, {1, 0, 1}, {1, 0, 1}},                        // no length
+    };
+    for (const auto& [start, end, drawn] : cases) {
+        EXPECT_LT(glm::distance(BallAimLineWindow::KeepOnCloth(start, end), drawn), 1e-4F)
+            << end.x << " " << end.z;
     }
 }
 
