@@ -12,12 +12,12 @@ protected:
         Start({{0, -14, 0}, {2, -4, 0}, {8, -14, 2.5F}, {9, -14, -6}});
     }
 
-    /// How far the cue turns when the finger goes 10 degrees clockwise round the cue ball.
-    float TurnByDrag(float from) {
+    /// How far the cue turns when the finger goes 10 degrees clockwise round the cue ball, `lever` from it.
+    float TurnByDrag(float from, float lever = 6) {
         rig::Aim(from);
-        const Vec3 lever = kRight * 6.0F;
-        table.Table().TouchMoveDispatcher(OnScreen(At(0) + lever),
-                                          OnScreen(At(0) + VectorOperator::Turned(lever, 10)));
+        const Vec3 arm = kRight * lever;
+        table.Table().TouchMoveDispatcher(OnScreen(At(0) + arm),
+                                          OnScreen(At(0) + VectorOperator::Turned(arm, 10)));
         return DeltaAngle(from, AimHeading());
     }
 
@@ -37,10 +37,11 @@ TEST_F(AimTest, ARoundStartsWithTheCueNearTheLowestBallButNotOnIt) {
 }
 
 TEST_F(AimTest, ADragTurnsFasterUpCloseAndSlowerFarOffOrOnATarget) {
-    EXPECT_NEAR(TurnByDrag(45), 10, 0.01);
-    EXPECT_NEAR(TurnByDrag(270), 20, 0.01);
-    EXPECT_NEAR(TurnByDrag(98), 8, 0.1);
-    EXPECT_NEAR(TurnByDrag(90), 3.5, 0.01);
+    const float plain = TurnByDrag(45);
+    EXPECT_NEAR(plain, 10, 0.1);
+    EXPECT_NEAR(TurnByDrag(270), 2 * plain, 0.01);
+    EXPECT_NEAR(TurnByDrag(98), 0.8 * plain, 0.1);
+    EXPECT_NEAR(TurnByDrag(90), 0.35 * plain, 0.01);
     EXPECT_FALSE(table.Ball(2).curTargetEff.IsShown());
 
     table.Facade().SetTouchCueLookDir(true, false);
@@ -48,6 +49,19 @@ TEST_F(AimTest, ADragTurnsFasterUpCloseAndSlowerFarOffOrOnATarget) {
     table.Facade().SetTouchCueLookDir(false, false);
     table.Facade().SetCueEnabel(false);
     EXPECT_NEAR(TurnByDrag(45), 0, 1e-3);
+}
+
+TEST_F(AimTest, ADragIsMeasuredOnTheScreenWhereTheCueBallLiesDeeperThanTheFinger) {
+    // The finger is at depth 0 and the cue ball at the camera's height below it, so the shorter the lever on
+    // the screen, the less a turn of the finger turns the cue.
+    const double depth = table.Data().currentCamera->transform()->Position().y - At(0).y;
+    const double pixels = glm::distance(OnScreen(At(0)), OnScreen(At(0) + kRight));
+    for (const float lever : {2.5F, 6.0F, 12.0F}) {
+        const double reach = lever * pixels;
+        const double turn = std::acos((reach * reach * std::cos(glm::radians(10.0)) + depth * depth) /
+                                      (reach * reach + depth * depth));
+        EXPECT_NEAR(TurnByDrag(45, lever), glm::degrees(turn), 0.01) << "lever " << lever;
+    }
 }
 
 TEST_F(AimTest, ATapSwingsTheCueOnlyToABallThatMayBePotted) {

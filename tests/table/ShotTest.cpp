@@ -105,8 +105,9 @@ TEST_F(ShotTest, TheFirstBallAndTheFirstReboundFollowTheDrawnLines) {
         ASSERT_TRUE(table.RunUntil([&] { return glm::distance(At(1), start) > 0.3F; }, 5)) << trial;
         worstBall = std::max(worstBall, Angle(At(1) - start, line));
 
+        // Side spin, of either hand and in the dead zone too, must not bend the first rebound.
         Start({{0, random.Range(5.0F, 9.0F), random.Range(2.0F, 6.0F)}});
-        Strike({random.Range(-30.0F, 30.0F), random.Range(0.2F, 1.0F)});
+        Strike({random.Range(-30.0F, 30.0F), random.Range(0.2F, 1.0F), {random.Range(-1.0F, 1.0F), 0}});
         const IBallAimData aim = drawn;
         ASSERT_TRUE(table.RunUntil([&] { return table.Data().inRoundFirstTouchWall && At(0).z < 2; }, 5))
             << trial;
@@ -156,20 +157,35 @@ TEST_F(ShotTest, AStraightHitStopsFollowsOrDrawsByItsSpin) {
     RecordProperty("travels", travels);
 }
 
-TEST_F(ShotTest, SideSpinTurnsTheReboundItsWayUnlessItIsInTheDeadZone) {
+TEST_F(ShotTest, SideSpinLeavesTheFirstReboundOnItsLineAndTurnsTheNextItsWay) {
+    struct Drift {
+        float first = 0;
+        float second = 0;
+    };
+    // Straight up into the top cushion, back down into the bottom one and up again.
     const auto driftWith = [&](Vec2 hitPoint) {
         Start({{0, 8, 0}});
         Strike({0, 0.4F, hitPoint});
+        Drift drift;
         table.RunUntil([&] { return At(0).z < -2; });
-        return At(0).x - 8;
+        drift.first = At(0).x - 8;
+        table.RunUntil([&] { return At(0).z > 0 || rig::IsSettled(); });
+        drift.second = At(0).x - 8 - drift.first;
+        return drift;
     };
-    const float right = driftWith({1, 0});
-    const float left = driftWith({-1, 0});
-    RecordProperty("drift", fmt::format("{} with right spin, {} with left", right, left));
-    EXPECT_GT(right, 1);
-    EXPECT_LT(left, -1);
-    EXPECT_EQ(driftWith({0.4F, 0}), 0);
-    EXPECT_EQ(driftWith({0.6F, 0.6F}), 0);
+    const Drift right = driftWith({1, 0});
+    const Drift left = driftWith({-1, 0});
+    RecordProperty("drift", fmt::format("first {} and {}, then {} and {} with right and left spin",
+                                        right.first, left.first, right.second, left.second));
+    EXPECT_NEAR(right.first, 0, 0.05);
+    EXPECT_NEAR(left.first, 0, 0.05);
+    EXPECT_LT(right.second, -0.2);
+    EXPECT_GT(left.second, 0.2);
+    for (const Vec2 deadZone : {Vec2(0.4F, 0), Vec2(0.6F, 0.6F)}) {
+        const Drift none = driftWith(deadZone);
+        EXPECT_EQ(none.first, 0);
+        EXPECT_EQ(none.second, 0);
+    }
 }
 
 TEST_F(ShotTest, ABallRolledAlongTheCushionPassesTheSidePocket) {

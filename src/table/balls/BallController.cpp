@@ -260,11 +260,10 @@ void BallController::OnFirstCushion(const Collision& collision) {
         return;
     }
 
-    // The prediction knows nothing of side spin, so what that added is set aside and then put back.
+    // The ball leaves along the drawn rebound, whatever side spin it carries; the spin bites at the
+    // cushions after this one.
     data.inRoundFirstTouchWall = true;
-    body()->SetVelocity(body()->Velocity() - collision.grip);
     CheckMainBallHitSpeed();
-    body()->SetVelocity(body()->Velocity() + collision.grip);
 
     if (std::exchange(data.isHavReboundTarget, false)) {
         data.secondVelocity = data.rebound_secondVelocity;

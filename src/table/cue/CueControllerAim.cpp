@@ -67,18 +67,25 @@ int CueController::GetFingerClockWise(Vec3 lastPos, Vec3 curPos) const {
 void CueController::CalculateCuePivotLookAt(Vec3 lastTouchPos, Vec3 curTouchPos, bool isPrecise) {
     CueControllerData& data = Data();
     const Camera& camera = *data.currentCamera;
-    const Vec3 from = AtHeight(camera.ScreenToWorldPoint(lastTouchPos), data.ballRadius);
-    const Vec3 to = AtHeight(camera.ScreenToWorldPoint(curTouchPos), data.ballRadius);
+    const Vec3 lastWorld = camera.ScreenToWorldPoint(lastTouchPos);
+    const Vec3 curWorld = camera.ScreenToWorldPoint(curTouchPos);
+    const Vec3 from = AtHeight(lastWorld, data.ballRadius);
+    const Vec3 to = AtHeight(curWorld, data.ballRadius);
 
     // The finger turns the cue like a lever. Close to the cue ball that would be far too twitchy.
     Vec3 fulcrum = transform()->Position();
     const float shortest = data.手指触摸离主球的最小距离;
     if (isPrecise) {
-        fulcrum = from - kRight * data.瞄准线微调固定离白球的距离;
+        fulcrum = lastWorld - kRight * data.瞄准线微调固定离白球的距离;
     } else if (glm::distance(from, fulcrum) <= shortest && glm::distance(to, fulcrum) <= shortest) {
         fulcrum = from - kRight * shortest;
     }
-    float angle = Angle(from - fulcrum, to - fulcrum) * static_cast<float>(GetFingerClockWise(from, to));
+    // Measured on the screen, where the touches lie at depth 0 and the fulcrum keeps its own depth. The fine
+    // aim's fulcrum is level with the touches; the cue ball lies deeper, which takes a little off a short
+    // lever's turn.
+    const Vec3 pivot = camera.WorldToScreenPoint(fulcrum);
+    float angle = Angle(lastTouchPos - pivot, curTouchPos - pivot) *
+                  static_cast<float>(GetFingerClockWise(lastWorld, curWorld));
 
     Ref<BallController> ball;
     Vec3 ghost{0};
