@@ -70,8 +70,13 @@ TEST_F(ShotControlsTest, TheHitPointStaysOnTheBallSnapsAndIsPlayedOnce) {
         EXPECT_LT(glm::distance(picker->GetNormalizeHitPoint(), expected), 0.01F) << offset.x;
     }
 
+    // The last release snapped from beside the bottom edge; the button's dot stays where the drag left it,
+    // also once the picker is closed.
+    const Vec3 dot = Part("red_point")->LocalPosition();
+    EXPECT_GT(dot.x, 1);
     Do("down 300 100; up");
-    EXPECT_LT(Part("red_point")->LocalPosition().y, -40);
+    EXPECT_FALSE(IsVisible("ball_container/ball"));
+    EXPECT_EQ(Part("red_point")->LocalPosition(), dot);
     ShootAt(1, 0.6F);
     Do("rest");
     EXPECT_LT(BallOnScreen(0).y, 650) << "back spin draws the cue ball back";
