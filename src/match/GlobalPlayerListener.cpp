@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/messages/MessageCenter.h"
 #include "menus/currency/GetCoinWindow.h"
 #include "services/analytics/StatisticsHelper.h"
 #include "services/bridge/SDKManager.h"
@@ -20,6 +21,13 @@ void GlobalPlayerListener::Init() {
     Player().ContinueLevel.Add(listener, &GlobalPlayerListener::OnPlayerContinueLevelInfo);
     Player().AddNewPassedLv.Add(listener, &GlobalPlayerListener::OnNewPassedLv);
     SDKManager::Instance()->PayCallBack.Add(listener, &GlobalPlayerListener::OnPayCallBack);
+    MessageCenter& messages = *MessageCenter::Instance();
+    messages.AddListener(MessageType::OnGameReallyLose,
+                         {listener, &GlobalPlayerListener::OnGameReallyLoseMsg});
+    messages.AddListener(MessageType::OnGameManualRetry,
+                         {listener, &GlobalPlayerListener::OnGameManualRetryMsg});
+    messages.AddListener(MessageType::OnGameManualQuit,
+                         {listener, &GlobalPlayerListener::OnGameManualQuitMsg});
 }
 
 void GlobalPlayerListener::OnNewPassedLv(int levelId) {

@@ -2,6 +2,7 @@
 
 #include "data/LevelInfo.h"
 #include "framework/Prelude.h"
+#include "framework/messages/MessageEvent.h"
 
 namespace Game {
 
@@ -23,6 +24,11 @@ private:
     void OnPayCallBack(const std::string& goodsID, bool success);
     static void OnBuyCoinSucess(const std::string& goodsID);
     static void OnBuyEnergySucess(const std::string& goodsID);
+
+    /// The end of a lost level and the player's leaving or restarting: nothing is done with them here.
+    void OnGameReallyLoseMsg(const MessageEvent& /*message*/) {}
+    void OnGameManualRetryMsg(const MessageEvent& /*message*/) {}
+    void OnGameManualQuitMsg(const MessageEvent& /*message*/) {}
 };
 
 } // namespace Game

@@ -81,11 +81,11 @@ void BallHitPoint::ResetPoint() {
 
 void BallHitPoint::Compute() {
     m_NormalizeHitPoint = Vec2(m_HitPoint->LocalPosition()) / m_BallRadius;
+    m_Btn_HitPoint->SetLocalPosition({m_NormalizeHitPoint * m_Btn_Ball->Width() / 2.0F, 0});
     Publish(true);
 }
 
 void BallHitPoint::Publish(bool enter) const {
-    m_Btn_HitPoint->SetLocalPosition({m_NormalizeHitPoint * m_Btn_Ball->Width() / 2.0F, 0});
     GameResponse::Instance()->ControllBallPivot(m_NormalizeHitPoint.x, m_NormalizeHitPoint.y, enter);
 }
 

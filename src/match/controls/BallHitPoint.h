@@ -26,8 +26,10 @@ private:
     void OnMaskClick();
     void ResetPoint();
 
-    /// Takes the point from the marker and passes it on.
+    /// Takes the point from the marker, shows it on the button and passes it on.
     void Compute();
+
+    /// Passes the point on as it stands; the button's dot stays where the last computation put it.
     void Publish(bool enter) const;
 
     Ref<SceneObject> m_HitPoint;

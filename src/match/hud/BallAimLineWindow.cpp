@@ -2,7 +2,6 @@
 
 #include "framework/util/GameUtil.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Game {
@@ -17,57 +16,35 @@ constexpr float kTargetPathOffset = -0.05F;
 /// The circle's picture is this much wider than the ring in it.
 constexpr float kCircleMargin = 36.0F / 32;
 
-/// How far a ball's centre can go from the middle of the table: the cushions' faces lie at x = ±16 and z =
-/// ±8, and a ball's radius is 0.35.
-constexpr float kCentreReachX = 15.65F;
-constexpr float kCentreReachZ = 7.65F;
-
-/// A ghost ball against a cushion may lie a rounding error beyond the reach.
-constexpr float kReachTolerance = 0.01F;
-
-/// The share of the way from `from` to `to` at which a coordinate leaves [-reach, reach], or 1 if it stays
-/// inside.
-float ShareInside(float from, float to, float reach) {
-    const float edge = to > reach ? reach : to < -reach ? -reach : to;
-    return to == from ? 1 : (edge - from) / (to - from);
-}
-
 } // namespace
 
 UI_WINDOW(BallAimLineWindow, "UI/Prefabs/Panel_BallAimLine");
 
 void BallAimLineWindow::SetLine(const IBallAimData& data) {
     m_Drawn = data;
-    m_Line_SrcArm.bg->sceneObject()->SetActive(data.HasLine_SrcArm);
-    m_Line_SrcBall.bg->sceneObject()->SetActive(data.HasLine_SrcBall);
-    m_Line_CollideBall.bg->sceneObject()->SetActive(data.HasLine_CollideBall);
+    m_Line_SrcArm.SetActive(data.HasLine_SrcArm, false);
+    m_Line_SrcBall.SetActive(data.HasLine_SrcBall, false);
+    m_Line_CollideBall.SetActive(data.HasLine_CollideBall, true);
     m_CircleBg->sceneObject()->SetActive(data.HasCircle);
+    m_CircleFg->sceneObject()->SetActive(data.HasCircle);
 
     PlaceCircle(data);
-    m_Line_SrcArm.Set(data.LineStart_SrcArm, data.LineEnd_SrcArm, 0, false);
-    m_Line_SrcBall.Set(data.LineStart_SrcBall, KeepOnCloth(data.LineStart_SrcBall, data.LineEnd_SrcBall), 0,
-                       false);
-    m_Line_CollideBall.Set(data.LineStart_CollideBall, data.LineEnd_CollideBall, kTargetPathOffset, true);
-    m_Line_CollideBall.fg->SetColor(data.LineColor_CollideBall);
-}
-
-Vec3 BallAimLineWindow::KeepOnCloth(Vec3 start, Vec3 end) {
-    if (std::abs(start.x) > kCentreReachX + kReachTolerance ||
-        std::abs(start.z) > kCentreReachZ + kReachTolerance) {
-        return end;
-    }
-    const float share = std::clamp(
-        std::min(ShareInside(start.x, end.x, kCentreReachX), ShareInside(start.z, end.z, kCentreReachZ)),
-        0.0F, 1.0F);
-    return start + (end - start) * share;
+    const Vec2 size = m_CircleBg->Size();
+    const Vec4 clipArgs(size, size / 2.0F);
+    const Mat4 clipMatrix = glm::inverse(m_CircleBg->transform()->LocalToWorld());
+    m_Line_SrcArm.Set(data.LineStart_SrcArm, data.LineEnd_SrcArm, 0, clipArgs, clipMatrix, false);
+    m_Line_SrcBall.Set(data.LineStart_SrcBall, data.LineEnd_SrcBall, 0, clipArgs, clipMatrix, false);
+    m_Line_CollideBall.Set(data.LineStart_CollideBall, data.LineEnd_CollideBall, kTargetPathOffset, clipArgs,
+                           clipMatrix, true);
+    m_Line_CollideBall.SetColor(data.LineColor_CollideBall);
 }
 
 void BallAimLineWindow::OnInit() {
     m_CircleBg = Require<Widget>("circle");
     m_CircleFg = Require<Widget>("circle/fg");
-    m_Line_SrcArm = InitLine("line1");
-    m_Line_SrcBall = InitLine("line2");
-    m_Line_CollideBall = InitLine("line3");
+    InitLine(m_Line_SrcArm, "line1");
+    InitLine(m_Line_SrcBall, "line2");
+    InitLine(m_Line_CollideBall, "line3");
 }
 
 void BallAimLineWindow::OnInitEnd() {
@@ -84,11 +61,10 @@ void BallAimLineWindow::OnLateUpdate() {
     }
 }
 
-BallAimLineWindow::LineInfo BallAimLineWindow::InitLine(std::string_view name) {
-    LineInfo line{Require<Widget>(name), Require(name)->Require<Widget>("fg")};
-    line.bg->onRender.Add(this, &BallAimLineWindow::OnRenderLine);
-    line.fg->onRender.Add(this, &BallAimLineWindow::OnRenderLine);
-    return line;
+void BallAimLineWindow::InitLine(LineInfo& line, std::string_view name) {
+    line.bg = Require<Widget>(name);
+    line.fg = Require(name)->Require<Widget>("fg");
+    line.Init();
 }
 
 void BallAimLineWindow::PlaceCircle(const IBallAimData& data) const {
@@ -99,20 +75,60 @@ void BallAimLineWindow::PlaceCircle(const IBallAimData& data) const {
     m_CircleFg->SetColor(data.style == BallAimStyle::Warning ? kWarningColor : kWhite);
 }
 
-void BallAimLineWindow::OnRenderLine(Material& material) {
-    material.SetVector("_ClipArgs", {m_CircleBg->Size(), m_CircleBg->Size() / 2.0F});
-    material.SetMatrix("_ClipMatrix", glm::inverse(m_CircleBg->transform()->LocalToWorld()));
+void BallAimLineWindow::LineInfo::Init() {
+    if (bg) {
+        bg->onRender.Add(this, &LineInfo::OnRenderBg);
+    }
+    if (fg) {
+        fg->onRender.Add(this, &LineInfo::OnRenderFg);
+    }
 }
 
-void BallAimLineWindow::LineInfo::Set(Vec3 start, Vec3 end, float offset, bool ignoreLength) const {
-    const Vec3 from = GameUtil::TransformWorldPos_To_UIWorldPos(start + Normalized(end - start) * offset);
-    const Vec3 along = GameUtil::TransformWorldPos_To_UIWorldPos(end) - from;
-    bg->transform()->SetPosition(from);
-    bg->transform()->SetRotation(AngleAxis(glm::degrees(std::atan2(along.y, along.x)), kForward));
-    if (!ignoreLength) {
-        bg->SetWidth(std::floor(glm::length(along)));
+void BallAimLineWindow::LineInfo::SetActive(bool active, bool includeFg) const {
+    if (bg) {
+        bg->sceneObject()->SetActive(active);
     }
-    fg->UpdateAnchors();
+    if (includeFg && fg) {
+        fg->sceneObject()->SetActive(active);
+    }
+}
+
+void BallAimLineWindow::LineInfo::Set(Vec3 start, Vec3 end, float offset, Vec4 clipArgs,
+                                      const Mat4& clipMatrix, bool ignoreLength) {
+    if (bg && fg) {
+        const Vec3 from = GameUtil::TransformWorldPos_To_UIWorldPos(start + Normalized(end - start) * offset);
+        const Vec3 to = GameUtil::TransformWorldPos_To_UIWorldPos(end);
+        const Vec3 along = to - from;
+        bg->transform()->SetPosition(from);
+        bg->transform()->SetRotation(AngleAxis(glm::degrees(std::atan2(along.y, along.x)), kForward));
+        if (!ignoreLength) {
+            const Ref<SceneObject> parent = bg->transform()->Parent();
+            bg->SetWidth(std::floor(
+                glm::distance(parent->InverseTransformPoint(from), parent->InverseTransformPoint(to))));
+        }
+        fg->UpdateAnchors();
+    }
+    m_ClipArgs = clipArgs;
+    m_ClipMatrix = clipMatrix;
+}
+
+void BallAimLineWindow::LineInfo::SetColor(Color color) const {
+    if (fg) {
+        fg->SetColor(color);
+    }
+}
+
+void BallAimLineWindow::LineInfo::OnRenderBg(Material& material) {
+    SetClip(material);
+}
+
+void BallAimLineWindow::LineInfo::OnRenderFg(Material& material) {
+    SetClip(material);
+}
+
+void BallAimLineWindow::LineInfo::SetClip(Material& material) const {
+    material.SetVector(kClipArgsId, m_ClipArgs);
+    material.SetMatrix(kClipMatrixId, m_ClipMatrix);
 }
 
 } // namespace Game

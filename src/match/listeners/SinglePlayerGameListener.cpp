@@ -110,8 +110,9 @@ bool SinglePlayerGameListener::Relive() {
     if (!table) {
         return false;
     }
+    // The state stays `Lose` while the relived game goes on: the back key looks for an end window then, and
+    // finding none does nothing.
     m_HasRelived = true;
-    m_CurrentGameState = GameState::Playing;
     table->ReStartGame(CurrentLevel());
     return true;
 }

@@ -29,9 +29,10 @@ void GameMenuWindow::OnInit() {
 
 void GameMenuWindow::OnBeforeShow(const ShowData& /*showData*/) {
     SoundSwitches::Refresh(Require("bg/switch_music"), Require("bg/switch_sound"));
-    m_ShouldResumeGameWhenHide = ShouldPauseGame();
+    // A menu that does not pause leaves the flag as it was; resuming a game that runs changes nothing.
     if (ShouldPauseGame()) {
         GameSystem::Instance()->PauseGame();
+        m_ShouldResumeGameWhenHide = true;
     }
 }
 

@@ -52,6 +52,7 @@ void NumEffWindow::ShowStarEff(Vec3 startPos_uiworld, const Ref<SceneObject>& en
         if (const auto star =
                 PoolSet().TakeOut(type == StarEffType::Big ? kBigStarPath : kSmallStarPath).As<StarEff>()) {
             star->sceneObject()->SetParent(sceneObject());
+            star->ParentHasChanged();
             star->Play(startPos_uiworld, endPos, onArrival, time);
         }
     }

@@ -14,6 +14,10 @@ public:
     void Play(Vec3 startPos_uiworld, const Ref<SceneObject>& endPos, Action onComplete, float time);
     void PutBack();
 
+    /// To be called after the star is moved under another parent. The interface finds every widget's panel
+    /// again whenever the hierarchy changes, so the star has nothing to renew.
+    void ParentHasChanged() {}
+
     void OnSpawn() override {}
     void OnUnspawn() override {}
     int PreInitCountInPool() const override { return 5; }

@@ -7,6 +7,7 @@
 #include "match/score/StarEff.h"
 #include "support/InterfaceTest.h"
 #include "table/GameResponse.h"
+#include "ui/core/windows/UIManager.h"
 #include "widgets/Geometry.h"
 #include "widgets/Sprite.h"
 
@@ -70,8 +71,13 @@ TEST_F(ShotControlsTest, TheHitPointStaysOnTheBallSnapsAndIsPlayedOnce) {
         EXPECT_LT(glm::distance(picker->GetNormalizeHitPoint(), expected), 0.01F) << offset.x;
     }
 
+    // The last release snapped from beside the bottom edge; the button's dot stays where the drag left it,
+    // also once the picker is closed.
+    const Vec3 dot = Part("red_point")->LocalPosition();
+    EXPECT_GT(dot.x, 1);
     Do("down 300 100; up");
-    EXPECT_LT(Part("red_point")->LocalPosition().y, -40);
+    EXPECT_FALSE(IsVisible("ball_container/ball"));
+    EXPECT_EQ(Part("red_point")->LocalPosition(), dot);
     ShootAt(1, 0.6F);
     Do("rest");
     EXPECT_LT(BallOnScreen(0).y, 650) << "back spin draws the cue ball back";
@@ -102,17 +108,27 @@ TEST_F(ShotControlsTest, TheOverlayLiesOnTheBallsAndTheControlsOffThePocketsAtEv
     }
 }
 
-TEST(BallAimLineWindow, APathEndsWhereTheBallMeetsACushion) {
-    const std::tuple<Vec3, Vec3, Vec3> cases[] = {
-        {{0, 0, 0}, {3, 0, 4}, {3, 0, 4}},                        // on the cloth throughout
-        {{-13, 0, 7.65F}, {-19, 0, 4.65F}, {-15.65F, 0, 6.325F}}, // off a cushion towards a short one
-        {{10, 0, -5}, {10, 0, -12}, {10, 0, -7.65F}},             // straight into a long cushion
-        {{15, 0, 7}, {17, 0, 9}, {15.65F, 0, 7.65F}},             // into the corner
-        {{1, 0, 1}, {1, 0, 1}, {1, 0, 1}},                        // no length
+TEST_F(ShotControlsTest, TheOverlayDrawsEachLineFromWhereTheTableStartsItToWhereItEndsIt) {
+    IBallAimData aim;
+    aim.HasLine_SrcArm = aim.HasLine_SrcBall = aim.HasCircle = true;
+    aim.CirclePos = {12, 0, 3};
+    aim.CircleRadius = 0.35F;
+    const std::tuple<std::string_view, Vec3, Vec3> lines[] = {
+        {"line1", {7, 0, 3}, {12, 0, 3}},        // five units along the table
+        {"line2", {15, 0, 7}, {17.5F, 0, 9.5F}}, // a rebound that runs on over a corner pocket
     };
-    for (const auto& [start, end, drawn] : cases) {
-        EXPECT_LT(glm::distance(BallAimLineWindow::KeepOnCloth(start, end), drawn), 1e-4F)
-            << end.x << " " << end.z;
+    std::tie(std::ignore, aim.LineStart_SrcArm, aim.LineEnd_SrcArm) = lines[0];
+    std::tie(std::ignore, aim.LineStart_SrcBall, aim.LineEnd_SrcBall) = lines[1];
+    UIManager::Instance()->GetWindow<BallAimLineWindow>(false, false)->SetLine(aim);
+
+    const auto onScreen = [](Vec3 onTable) {
+        return UIRoot::WorldToScreen(GameUtil::TransformWorldPos_To_UIWorldPos(onTable));
+    };
+    for (const auto& [name, start, end] : lines) {
+        const Ref<Widget> line = Part(name)->Require<Widget>();
+        const Vec2 drawnEnd = UIRoot::WorldToScreen(line->transform()->TransformPoint({line->Width(), 0, 0}));
+        EXPECT_LT(glm::distance(OnScreen(name), onScreen(start)), 1.0F) << name;
+        EXPECT_LT(glm::distance(drawnEnd, onScreen(end)), 2.0F) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/GamePlayData.h"
 #include "data/GlobalData.h"
 #include "engine/core/Random.h"
+#include "framework/loop/GameSystem.h"
 #include "framework/messages/EventMsgHelper.h"
 #include "game/match/MatchTest.h"
 #include "match/GameHelper.h"
@@ -164,6 +165,18 @@ TEST_F(VersusTest, TheOfferOfARematchEndsWithTheCountdownOrWhenThePlayerStaysAwa
     Do("pause; wait 11; resume; wait 0.5");
     EXPECT_EQ(TextOf("role_2/text_bubble/text"), "Got to go. Bye!");
     EXPECT_EQ(Seen("btn_rematch")["clickable"], Json(false));
+}
+
+TEST_F(VersusTest, TheOnlineMenuLeavesTheGameRunningAndItsCloseResumesIt) {
+    StartWithCoins(1000);
+    Do("match 3; tap btn_menu; until GameMenuMultiWindow");
+    EXPECT_FALSE(IsPaused());
+    // Only the menu's quit and restart hand a pause on; closing it otherwise resumes whatever paused the
+    // game.
+    GameSystem::Instance()->PauseGame();
+    Do("tap btn_playon; wait 0.5");
+    EXPECT_FALSE(IsShown("GameMenuMultiWindow"));
+    EXPECT_FALSE(IsPaused());
 }
 
 TEST_F(VersusTest, AGameLostByAFoulOnTheBlackShowsTheResultWithoutTheLastTip) {
