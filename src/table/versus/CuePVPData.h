@@ -74,6 +74,7 @@ struct CuePVPData {
 /// Holds a match's state where a debugger can find it.
 class PVPDebug : public EngineComponent {
 public:
+    void OnCreated() override {}
     void InitData(const CuePVPData& data) { pvpdata = &data; }
 
     const CuePVPData* pvpdata = nullptr;
