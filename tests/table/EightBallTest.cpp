@@ -1,3 +1,4 @@
+#include "data/DataMgr.h"
 #include "engine/core/Random.h"
 #include "support/TableTest.h"
 
@@ -203,6 +204,37 @@ TEST_F(EightBallTest, ATimeOutIsAFoulAndLeavesNothingOfTheTurnBehind) {
     EXPECT_FALSE(table.Data().isFirsTime || table.Data().isHavReboundTarget || Match().touchMainBall);
     EXPECT_GT(RoomAroundCueBall(), 0.79);
     EXPECT_TRUE(table.Table().isCanDrawLineAndSphere());
+}
+
+TEST_F(EightBallTest, TheMatchStateAndThePlayersAnswerThroughTheirProperties) {
+    StartMatch(Stage::Open, {});
+    const std::optional<std::string> limit =
+        DataMgr::Instance()->GameGlobalInfo().GetGlobalMsgByID(GlobaInfo::kSecondsPerTurn);
+    ASSERT_TRUE(limit);
+    EXPECT_EQ(Match().TimeOwner(), std::stoi(*limit));
+    const CuePVPData fresh(45);
+    EXPECT_EQ(fresh.TimeOwner(), 45);
+    EXPECT_TRUE(fresh.MoveBall());
+    EXPECT_EQ(fresh.CurrentID(), -1);
+
+    // Player 1 goes by "you" whatever its name is set to.
+    CuePlayer& you = *Match().CuePlayers().at(1);
+    CuePlayer& other = *Match().CuePlayers().at(2);
+    you.SetName("Ann");
+    other.SetName("Bob");
+    other.SetName1("Bob's");
+    EXPECT_EQ(you.Name(), CueController::Word(102));
+    EXPECT_EQ(other.Name(), "Bob");
+    EXPECT_EQ(other.Name1(), "Bob's");
+
+    other.SetIsWin(true);
+    other.SetBlackAndTargetBothInhole(true);
+    other.SetDebugAI(true);
+    other.SetDebugNext(true);
+    const std::shared_ptr<CuePlayer> copy = other.Clone();
+    EXPECT_TRUE(copy->IsWin() && copy->BlackAndTargetBothInhole() && copy->DebugAI() && copy->DebugNext());
+    EXPECT_EQ(copy->Name(), "Bob");
+    EXPECT_EQ(copy->BallInHoleRecord(), other.BallInHoleRecord());
 }
 
 TEST_F(EightBallTest, TheBallInHandStaysInItsAreaAndEndsOnAFreePlace) {

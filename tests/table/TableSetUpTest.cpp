@@ -2,6 +2,7 @@
 #include "support/TableTest.h"
 #include "table/VectorOperator.h"
 #include "table/balls/BallCheckers.h"
+#include "table/cue/CueFSMController.h"
 #include "table/setup/MenuControllerGenerator.h"
 
 namespace Game {
@@ -32,6 +33,19 @@ TEST_F(TableTest, WithoutATableTheFacadeDoesNothing) {
                  facade.GetHoleById(1));
     EXPECT_EQ(facade.GetTargetBallDir(1, 1), Vec3(0));
     EXPECT_EQ(facade.GetGameRuntimeInfo(), nullptr);
+}
+
+TEST_F(TableTest, TheTableStartPutsTheDriverInMotion) {
+    Start({{0, 0, 0}, {1, 5, 0}});
+    CueFSMController& driver = *table.Data().cueFSMController;
+    const auto inMotion = [&driver] { return !driver.moveInTable && !driver.moveBall && driver.inMove; };
+    EXPECT_TRUE(inMotion());
+
+    driver.moveInTable = true;
+    driver.moveBall = true;
+    driver.inMove = false;
+    driver.setInMove();
+    EXPECT_TRUE(inMotion());
 }
 
 TEST_F(TableTest, AShotSoundsAsHardAsItIsPlayed) {

@@ -9,12 +9,20 @@ class HolleController : public EngineComponent {
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnFirstFrame() override {}
 
     Vec3 Position() const { return transform()->Position(); }
 
     void OnPlaySound(float volume) const;
     void RessetBall(BallController& ballController);
     bool haveNeighbors(const Ref<HolleController>& holleController) const;
+
+    /// A drop follows the pocket's points at one pace, so its length is never changed, and the rules hear of
+    /// a ball from `RessetBall` alone: these are left empty.
+    void DecreaseSplineLength() {}
+    void IncreaseSplineLength() {}
+    void BallInHoleCallBack(const BallController& /*ballController*/, int /*holeId*/) {}
+    void AnimationInHoleEnd() {}
 
     /// The double-score mark, the burst of a double score, and the burst of any ball. They are shown at
     /// `EffNode`, or at `position` if the pocket has none.

@@ -55,7 +55,12 @@ public:
     void SetOnChengSleeping() { Data().oldAllIsSleeping = Data().allIsSleeping; }
     /// Takes the bodies from the resting balls.
     void OnShowLineAndSphere();
-    void ShowLineAndSphere() { OnShowLineAndSphere(); }
+    void ShowLineAndSphere(bool /*isFirst*/) { OnShowLineAndSphere(); }
+    /// The aim line is drawn by the overlay, so these have nothing left to do.
+    void OnShowLineAndSphereFirstTime() {}
+    void OnDrawLinesAndSphere() {}
+    void HideLineAndSphere() {}
+    void OnHideLineAndSphere() {}
 
     void ShowCue(bool show);
     /// Hides the aim and, without a fade, the cue.
@@ -112,6 +117,8 @@ public:
     // Ball in hand, which only versus matches have.
 
     virtual void OnMoveMainBall(Vec3 /*lastTouch*/, Vec3 /*curTouch*/) {}
+    /// Carrying the cue ball to a spot over `time` seconds; the opponent does that itself.
+    virtual void OnMoveMainBall(Vec3 /*mainPos*/, float /*time*/) {}
     virtual void ShowMoveBallEff() {}
     virtual void HideMoveBallEff() {}
     virtual void ShowHandEff(bool /*isShow*/) {}
@@ -186,7 +193,7 @@ private:
     void FirstStart();
     void ReadHitPoint();
     void UpdateShotCue();
-    Routine WaitAndShowLineAndSphere();
+    Routine WaitAndShowLineAndSphere(bool isFirst);
     Routine WaitWhenAllIsSleeping();
 
     void CalculateCuePivotLookAt(Vec3 lastTouchPos, Vec3 curTouchPos, bool isPrecise);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "framework/sound/SoundManager.h"
 #include "table/GameResponse.h"
+#include "table/cue/CueFSMController.h"
 #include "table/setup/MenuControllerGenerator.h"
 
 namespace Game {
@@ -35,6 +36,11 @@ void CueController::OnFirstFrame() {
     OnStartRound(data.roundNumber);
     if (const Ref<MenuController> global = MenuControllerGenerator::controller()) {
         FirstStart();
+        if (const Ref<CueFSMController> driver = data.cueFSMController) {
+            driver->moveInTable = false;
+            driver->moveBall = false;
+            driver->inMove = true;
+        }
         global->canRotateCue = true;
     }
 }
@@ -180,14 +186,14 @@ void CueController::InMove() {
     Log::Info("所有球状态:{}", data.allIsSleeping);
     SetOnChengSleeping();
     if (data.allIsSleeping) {
-        Restart(this, WaitAndShowLineAndSphere(), kRemoveBodies);
+        Restart(this, WaitAndShowLineAndSphere(false), kRemoveBodies);
     }
     for (const Ref<BallController>& ball : data.ballControllers) {
         ball->inMove = !data.allIsSleeping;
     }
 }
 
-Routine CueController::WaitAndShowLineAndSphere() {
+Routine CueController::WaitAndShowLineAndSphere(bool /*isFirst*/) {
     do {
         co_await NextFrame();
     } while (Data().ballController->ballIsOut);

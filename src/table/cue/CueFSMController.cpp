@@ -17,4 +17,10 @@ void CueFSMController::OnFrame() {
     }
 }
 
+void CueFSMController::setInMove() {
+    moveInTable = false;
+    moveBall = false;
+    inMove = true;
+}
+
 } // namespace Game

@@ -87,6 +87,8 @@ public:
     Routine OnStartMove();
     Routine OnStartMoveRange1To3(Vec3 mainPos);
     void OnMoveMainBall(Vec3 mainPos, float time, bool needCompleteAction);
+    /// The cue ball is carried by `OnMoveMainBall` alone.
+    void MoveMainBall() {}
     Routine OnMoveCueToTarget(Vec3 cueDir, int Ballid, bool isBlockCase);
     Routine OnMoveCueFineTurn(Vec3 cueDir, Vec3 targetHolePos);
     Routine MoveCue(Vec3 cueDir, float time);

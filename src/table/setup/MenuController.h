@@ -15,6 +15,10 @@ class MenuController : public EngineComponent {
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnActivated() override {}
+
+    /// The back key is the scenes' to answer; the controller leaves it alone.
+    void OnGoBack() {}
 
     void Pause(bool pause);
 

@@ -32,7 +32,7 @@ void CueControlPVP::Init(CueControllerData& data) {
     CueController::Init(data);
     const std::string limit =
         DataMgr::Instance()->GameGlobalInfo().GetGlobalMsgByID(GlobaInfo::kSecondsPerTurn).value_or("");
-    pvpData.timeOwner = std::atoi(limit.c_str());
+    pvpData = CuePVPData(std::atoi(limit.c_str()));
     data.CountcuePlayTime = true;
 }
 

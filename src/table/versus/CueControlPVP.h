@@ -51,6 +51,7 @@ public:
     Ref<BallController> TouchBeginDispatcher(Vec3 curTouch) override;
     void TouchMoveDispatcher(Vec3 lastTouch, Vec3 curTouch) override;
     void TouchEndDispatcher(Vec3 curTouch) override;
+    using CueController::OnMoveMainBall;
     void OnMoveMainBall(Vec3 lastTouch, Vec3 curTouch) override;
     void ShowHandEff(bool isShow) override;
     void UpdateHandEff() override;

@@ -32,6 +32,8 @@ std::shared_ptr<CuePlayer> CuePlayer::Clone() const {
     copy->blackAndTargetBothInHole = blackAndTargetBothInHole;
     copy->isWin = isWin;
     copy->openAI = openAI;
+    copy->debugAI = debugAI;
+    copy->debugNext = debugNext;
     copy->ballInHoleRecord = ballInHoleRecord;
     return copy;
 }

@@ -27,15 +27,36 @@ public:
     /// The flags and names as they are now; the group and the pocket record stay shared.
     std::shared_ptr<CuePlayer> Clone() const;
 
-    /// How tips and group messages call this player: player 1 is "you".
+    /// How tips and group messages call this player: player 1 is "you". The setters change the name that
+    /// player 2 goes by, so player 1 keeps showing as "you".
     const std::string& Name() const { return ID == 1 ? localNameStr : name; }
+    void SetName(std::string value) { name = std::move(value); }
     const std::string& Name1() const { return ID == 1 ? localNameStr1 : name1; }
+    void SetName1(std::string value) { name1 = std::move(value); }
+
     bool IsLocalPlayer() const { return isLocalPlayer; }
-    bool IsWin() const { return isWin; }
+    void SetIsLocalPlayer(bool value) { isLocalPlayer = value; }
+    const std::shared_ptr<BallList>& TargetBalls() const { return targetsBalls; }
+    void SetTargetBalls(std::shared_ptr<BallList> value) { targetsBalls = std::move(value); }
     bool IsSolidBall() const { return isSolidBall; }
+    void SetIsSolidBall(bool value) { isSolidBall = value; }
     bool BlackIsTarget() const { return blackIsTarget; }
+    void SetBlackIsTarget(bool value) { blackIsTarget = value; }
+    bool BlackAndTargetBothInhole() const { return blackAndTargetBothInHole; }
+    void SetBlackAndTargetBothInhole(bool value) { blackAndTargetBothInHole = value; }
+    bool IsWin() const { return isWin; }
+    void SetIsWin(bool value) { isWin = value; }
+    const std::shared_ptr<PlayerBallInHoleRecord>& BallInHoleRecord() const { return ballInHoleRecord; }
+    void SetBallInHoleRecord(std::shared_ptr<PlayerBallInHoleRecord> value) {
+        ballInHoleRecord = std::move(value);
+    }
     bool IsAIOpen() const { return openAI; }
+    void SetIsAIOpen(bool value) { openAI = value; }
     void OpenAI(bool open) { openAI = open; }
+    bool DebugAI() const { return debugAI; }
+    void SetDebugAI(bool value) { debugAI = value; }
+    bool DebugNext() const { return debugNext; }
+    void SetDebugNext(bool value) { debugNext = value; }
 
     bool IsTargetBall(int ballid) const;
     /// A target that is still on the table.
@@ -70,6 +91,8 @@ public:
     bool blackAndTargetBothInHole = false;
     bool isWin = false;
     bool openAI = false;
+    bool debugAI = false; ///< Switches for looking into the opponent; nothing reads them.
+    bool debugNext = false;
     std::shared_ptr<PlayerBallInHoleRecord> ballInHoleRecord = std::make_shared<PlayerBallInHoleRecord>();
     std::unique_ptr<CueAI> cueAI;
 

@@ -6,6 +6,7 @@
 #include "table/legacy/controls/KnobControls.h"
 #include "table/legacy/kit/MenuEnum.h"
 #include "table/legacy/kit/MySlider.h"
+#include "table/legacy/loading/Loader.h"
 #include "table/setup/MenuControllerGenerator.h"
 #include "table/setup/Preloader.h"
 
@@ -272,6 +273,28 @@ TEST_F(WidgetKitTest, ASceneIsReachedThroughTheLoader) {
     controller->LoadLevel(1);
     RunFrames(10);
     EXPECT_THAT(scenes, ElementsAre("Loader", "Target", "Loader", "_Loading"));
+}
+
+TEST_F(WidgetKitTest, TheLoaderReportsWhileItUnloadsAndStopsReportingBeforeItMovesOn) {
+    WriteAsset("Scenes/Target.xml", "<Scene/>");
+    const Ref<MenuController> controller = MenuControllerGenerator::controller();
+    controller->levelName = "Target";
+    // Kept, so that it can be asked once its own scene has gone.
+    const Ref<SceneObject> holder = Instantiate(Template(R"(<Object name="loader"><Loader/></Object>)"));
+    holder->KeepAcrossScenes();
+    const Ref<Loader> loader = holder->Require<Loader>();
+    const auto reporting = [&loader] {
+        return engine::detail::HasRoutine(*loader, engine::detail::RoutineGroup::Hosted, "UpdateLoader");
+    };
+
+    RunFrames();
+    EXPECT_TRUE(loader->unloadUnusedAssets);
+    EXPECT_TRUE(reporting());
+    RunFrames(3);
+    EXPECT_FALSE(loader->unloadUnusedAssets);
+    EXPECT_FALSE(reporting());
+    EXPECT_TRUE(controller->LoaderIsDoneUnload);
+    EXPECT_EQ(Scenes::ActiveName(), "Target");
 }
 
 } // namespace

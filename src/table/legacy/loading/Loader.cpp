@@ -8,6 +8,7 @@
 namespace Game {
 namespace {
 
+constexpr std::string_view kUpdateLoader = "UpdateLoader";
 constexpr float kProgressAfterUnload = 0.2F;
 
 } // namespace
@@ -22,16 +23,31 @@ void Loader::OnFirstFrame() {
 
 Routine Loader::UnloadAndMoveOn() {
     const Ref<MenuController> controller = MenuControllerGenerator::controller();
-    ResourceManager::Instance()->Clear();
-    if (!controller->levelName.empty()) {
-        controller->preloader->UpdateLoader(1);
-    }
-    co_await NextFrame();
+    unloadUnusedAssets = StartRoutine(UnloadUnusedAssets());
+    StartRoutine(UpdateLoader(), kUpdateLoader);
+    co_await unloadUnusedAssets;
+    StopRoutine(kUpdateLoader);
 
     controller->LoaderIsDoneUnload = true;
     controller->progress = kProgressAfterUnload;
     co_await EndOfFrame();
     Scenes::Load(controller->TargetScene());
+}
+
+Routine Loader::UnloadUnusedAssets() {
+    ResourceManager::Instance()->Clear();
+    co_await NextFrame();
+}
+
+Routine Loader::UpdateLoader() {
+    const Ref<MenuController> controller = MenuControllerGenerator::controller();
+    while (true) {
+        if (!controller->levelName.empty()) {
+            // The unloading tells only whether it has finished.
+            controller->preloader->UpdateLoader(unloadUnusedAssets ? 0.0F : 1.0F);
+        }
+        co_await NextFrame();
+    }
 }
 
 } // namespace Game

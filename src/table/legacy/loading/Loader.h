@@ -10,8 +10,14 @@ class Loader final : public EngineComponent {
 public:
     void OnFirstFrame() override;
 
+    /// The unloading of what the old scene left behind, while it runs.
+    RoutineHandle unloadUnusedAssets;
+
 private:
     Routine UnloadAndMoveOn();
+    Routine UnloadUnusedAssets();
+    /// Every frame until it is stopped: hands the unloading's progress to the splash.
+    Routine UpdateLoader();
 };
 
 } // namespace Game
