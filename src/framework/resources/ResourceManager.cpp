@@ -13,24 +13,56 @@ Ref<Object> LoadAnyResource(std::string_view path) {
     return TextAsset::Load(path);
 }
 
+/// The engine loads a resource at once. A request taken up in one frame is therefore done in the next, and
+/// shows no progress before.
+struct LoadRequest {
+    void Step() {
+        asset = loader(path);
+        progress = 1;
+        isDone = true;
+    }
+
+    std::string_view path;
+    Ref<Object> (*loader)(std::string_view path);
+    Ref<Object> asset;
+    float progress = 0;
+    bool isDone = false;
+};
+
 } // namespace
 
+/// One load in the background, shared by everyone who asks for its path while it runs.
 struct ResourceManager::AssetLoadInfo {
     void AddCallback(OnLoaded onFinish, OnProgress onProgress) {
-        m_OnFinish.push_back(std::move(onFinish));
+        if (onFinish) {
+            m_OnFinish.push_back(std::move(onFinish));
+        }
         if (onProgress) {
             m_OnProgress.push_back(std::move(onProgress));
         }
     }
 
-    void Report(float progress) const {
+    /// The load ends at its next step and calls nobody back.
+    void Abort() { m_IsAbort = true; }
+
+    void Report(float progress) {
+        m_LoadProgress = progress;
         for (const OnProgress& onProgress : std::vector(m_OnProgress)) {
             onProgress(progress);
         }
     }
 
+    void Finish() const {
+        for (const OnLoaded& onFinish : std::vector(m_OnFinish)) {
+            onFinish(m_Asset);
+        }
+    }
+
     std::string m_Path;
     Loader m_Loader = nullptr;
+    Ref<Object> m_Asset;
+    float m_LoadProgress = 0;
+    bool m_IsAbort = false;
     std::vector<OnLoaded> m_OnFinish;
     std::vector<OnProgress> m_OnProgress;
 };
@@ -80,26 +112,54 @@ void ResourceManager::LoadAsyncWith(std::string_view path, Loader loader, OnLoad
         onFinish(cached);
         return;
     }
-    std::shared_ptr<AssetLoadInfo>& load = m_LoadingAssetDic[std::string(path)];
-    const bool isFirstRequest = load == nullptr;
-    if (isFirstRequest) {
-        load = std::make_shared<AssetLoadInfo>(AssetLoadInfo{std::string(path), loader});
+    if (const auto running = m_LoadingAssetDic.find(path); running != m_LoadingAssetDic.end()) {
+        running->second->AddCallback(std::move(onFinish), std::move(onProgress));
+        return;
     }
-    load->AddCallback(std::move(onFinish), std::move(onProgress));
-    if (isFirstRequest) {
-        StartRoutine(RunLoad(load));
-    }
+    const auto load = std::make_shared<AssetLoadInfo>();
+    load->m_Path = path;
+    load->m_Loader = loader;
+    // The owner's completion comes first: it caches what was found before anyone hears of it.
+    load->AddCallback(
+        [this, path = load->m_Path, onFinish = std::move(onFinish)](const Ref<Object>& asset) {
+            if (asset) {
+                m_AssetsDic[path] = asset;
+            }
+            m_LoadingAssetDic.erase(path);
+            onFinish(asset);
+        },
+        std::move(onProgress));
+    m_LoadingAssetDic.emplace(load->m_Path, load);
+    StartRoutine(RunLoad(load));
 }
 
 Routine ResourceManager::RunLoad(std::shared_ptr<AssetLoadInfo> load) {
-    load->Report(0);
-    co_await NextFrame();
-    m_LoadingAssetDic.erase(load->m_Path);
-    const Ref<Object> asset = LoadWith(load->m_Path, load->m_Loader);
-    load->Report(1);
-    for (const OnLoaded& onFinish : load->m_OnFinish) {
-        onFinish(asset);
+    if (load->m_Asset) {
+        load->Finish();
+        co_return;
     }
+    LoadRequest request{.path = load->m_Path, .loader = load->m_Loader};
+    constexpr float kNearlyLoaded = 0.9F;
+    load->m_LoadProgress = 0;
+    load->m_IsAbort = false;
+    while (!load->m_IsAbort && request.progress < kNearlyLoaded) {
+        load->Report(request.progress);
+        co_await NextFrame();
+        request.Step();
+    }
+    while (!load->m_IsAbort && !request.isDone) {
+        load->Report(request.progress);
+        co_await NextFrame();
+        request.Step();
+    }
+    if (load->m_IsAbort) {
+        co_return;
+    }
+    load->m_Asset = request.asset;
+    if (load->m_LoadProgress < 1) {
+        load->Report(1);
+    }
+    load->Finish();
 }
 
 void ResourceManager::LoadMultiAsync(const std::map<std::string, OnLoaded>& loadInfo, Action onAllFinish,
@@ -138,14 +198,32 @@ Routine ResourceManager::AwaitAll(std::shared_ptr<MultiAssetLoader> loads) {
     }
 }
 
+Ref<AtlasAsset> AtlasAsset::Load(std::string_view path) {
+    auto& loaded = PerRun<std::map<std::string, AtlasAsset, std::less<>>>();
+    if (const auto found = loaded.find(path); found != loaded.end()) {
+        return &found->second;
+    }
+    const Atlas* atlas = Atlas::Load(path);
+    if (atlas == nullptr) {
+        return nullptr;
+    }
+    AtlasAsset& asset = loaded[std::string(path)];
+    asset.atlas = atlas;
+    return &asset;
+}
+
 const Atlas* ResourceManager::GetUIAtlas(std::string_view atlasName) {
-    return atlasName.empty()
-               ? nullptr
-               : Atlas::Load(fmt::format("{}/{}", ResourceDefine::UIAtlasFolderPath, atlasName));
+    if (atlasName.empty()) {
+        return nullptr;
+    }
+    const Ref<AtlasAsset> found = Load<AtlasAsset>(fmt::format("UI/Atlas/{}", atlasName));
+    return found ? found->atlas : nullptr;
 }
 
 void ResourceManager::Clear() {
-    StopAllRoutines();
+    for (const auto& [path, load] : m_LoadingAssetDic) {
+        load->Abort();
+    }
     m_LoadingAssetDic.clear();
     m_AssetsDic.clear();
 }
