@@ -67,23 +67,64 @@ struct ResourceManager::AssetLoadInfo {
     std::vector<OnProgress> m_OnProgress;
 };
 
+/// Several loads at once, with their mean progress.
 struct ResourceManager::MultiAssetLoader {
-    void RecordProgress(const std::string& path, float progress) {
-        m_Progress[path] = progress;
-        float sum = 0;
-        for (const auto& [eachPath, eachProgress] : m_Progress) {
-            sum += eachProgress;
+    struct AssetLoadingInfo {
+        std::string path;
+        bool isFinished = false;
+        float progress = 0;
+    };
+    using OnOneLoaded = std::function<void(const std::string& path, const Ref<Object>& asset)>;
+
+    static void LoadAssetsAsync(const std::shared_ptr<MultiAssetLoader>& self, OnOneLoaded onOneFinish,
+                                Action onAllFinish, OnProgress onTotalProgress) {
+        self->m_IsAllFinish = false;
+        self->m_TotalProgress = 0;
+        self->ResetLoadingInfos();
+        for (const std::string& path : self->m_Paths) {
+            const OnLoaded finish = [self, path, onOneFinish](const Ref<Object>& asset) {
+                if (onOneFinish) {
+                    onOneFinish(path, asset);
+                }
+                self->RecordFinish(path);
+            };
+            const OnProgress progress = [self, path, onTotalProgress](float value) {
+                self->RecordProgress(path, value);
+                if (onTotalProgress) {
+                    onTotalProgress(self->m_TotalProgress);
+                }
+            };
+            self->m_Host->LoadAsyncWith(path, LoadAnyResource, finish, progress);
         }
-        if (m_OnTotalProgress) {
-            m_OnTotalProgress(sum / static_cast<float>(m_Count));
+        self->m_Host->StartRoutine(AwaitAll(self, std::move(onAllFinish), std::move(onTotalProgress)));
+    }
+
+    void ResetLoadingInfos() {
+        m_FinishedDic.clear();
+        for (const std::string& path : m_Paths) {
+            m_FinishedDic[path] = {.path = path};
         }
     }
 
-    std::size_t m_Count = 0;
-    std::size_t m_Finished = 0;
-    std::map<std::string, float> m_Progress;
-    Action m_OnAllFinish;
-    OnProgress m_OnTotalProgress;
+    void RecordFinish(const std::string& path) {
+        m_FinishedDic[path].isFinished = true;
+        m_IsAllFinish =
+            std::ranges::all_of(m_FinishedDic, [](const auto& entry) { return entry.second.isFinished; });
+    }
+
+    void RecordProgress(const std::string& path, float progress) {
+        m_FinishedDic[path].progress = progress;
+        m_TotalProgress = 0;
+        for (const auto& [eachPath, info] : m_FinishedDic) {
+            m_TotalProgress += info.progress / static_cast<float>(m_FinishedDic.size());
+        }
+    }
+
+    ResourceManager* m_Host = nullptr;
+    std::vector<std::string> m_Paths;
+    std::map<std::string, AssetLoadingInfo> m_FinishedDic;
+    bool m_IsAllFinish = false;
+    float m_TotalProgress = 0;
 };
 
 Ref<Object> ResourceManager::Cached(std::string_view path) const {
@@ -167,34 +208,32 @@ void ResourceManager::LoadMultiAsync(const std::map<std::string, OnLoaded>& load
     if (loadInfo.empty()) {
         return;
     }
-    const auto loads = std::make_shared<MultiAssetLoader>(MultiAssetLoader{
-        .m_Count = loadInfo.size(),
-        .m_OnAllFinish = std::move(onAllFinish),
-        .m_OnTotalProgress = std::move(onTotalProgress),
-    });
-    for (const auto& entry : loadInfo) {
-        const OnLoaded finish = [loads, onLoaded = entry.second](const Ref<Object>& asset) {
-            if (onLoaded) {
-                onLoaded(asset);
-            }
-            ++loads->m_Finished;
-        };
-        LoadAsyncWith(entry.first, LoadAnyResource, finish,
-                      [loads, path = entry.first](float progress) { loads->RecordProgress(path, progress); });
+    const auto loads = std::make_shared<MultiAssetLoader>();
+    loads->m_Host = this;
+    for (const auto& [path, onLoaded] : loadInfo) {
+        loads->m_Paths.push_back(path);
     }
-    StartRoutine(AwaitAll(loads));
+    const auto onOneFinish = [loadInfo](const std::string& path, const Ref<Object>& asset) {
+        if (const auto found = loadInfo.find(path); found != loadInfo.end() && found->second) {
+            found->second(asset);
+        }
+    };
+    MultiAssetLoader::LoadAssetsAsync(loads, onOneFinish, std::move(onAllFinish), std::move(onTotalProgress));
 }
 
-Routine ResourceManager::AwaitAll(std::shared_ptr<MultiAssetLoader> loads) {
-    while (loads->m_Finished < loads->m_Count) {
+Routine ResourceManager::AwaitAll(std::shared_ptr<MultiAssetLoader> loads, Action onAllFinish,
+                                  OnProgress onTotalProgress) {
+    while (!loads->m_IsAllFinish) {
         co_await NextFrame();
     }
-    // An empty path finishes without reporting any progress.
-    if (loads->m_Progress.size() < loads->m_Count && loads->m_OnTotalProgress) {
-        loads->m_OnTotalProgress(1);
+    if (loads->m_TotalProgress < 1) {
+        loads->m_TotalProgress = 1;
+        if (onTotalProgress) {
+            onTotalProgress(1);
+        }
     }
-    if (loads->m_OnAllFinish) {
-        loads->m_OnAllFinish();
+    if (onAllFinish) {
+        onAllFinish();
     }
 }
 

@@ -70,7 +70,8 @@ private:
     Ref<Object> LoadWith(std::string_view path, Loader loader);
     void LoadAsyncWith(std::string_view path, Loader loader, OnLoaded onFinish, OnProgress onProgress);
     Routine RunLoad(std::shared_ptr<AssetLoadInfo> load);
-    static Routine AwaitAll(std::shared_ptr<MultiAssetLoader> loads);
+    static Routine AwaitAll(std::shared_ptr<MultiAssetLoader> loads, Action onAllFinish,
+                            OnProgress onTotalProgress);
 
     std::map<std::string, Ref<Object>, std::less<>> m_AssetsDic;
     std::map<std::string, std::shared_ptr<AssetLoadInfo>, std::less<>> m_LoadingAssetDic;
