@@ -76,6 +76,9 @@ void BaseScene::OnFrame() {
 }
 
 void BaseScene::OnDestroyed() {
+    if (MessageCenter* messages = MessageCenter::InstanceNotAutoCreate()) {
+        messages->RemoveListener(MessageType::OnSceneLoaderCompleted, {this, &BaseScene::OnSceneStartMsg});
+    }
     Preferences::Save();
 }
 
