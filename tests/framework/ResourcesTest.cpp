@@ -1,4 +1,5 @@
 #include "engine/core/Assets.h"
+#include "engine/render/Atlas.h"
 #include "framework/pools/PoolHelper.h"
 #include "framework/pools/PoolManager.h"
 #include "framework/resources/FileHelper.h"
@@ -68,6 +69,15 @@ TEST_F(Resources, SeveralLoadsReportTheirMeanProgress) {
     RunFrames(3);
     EXPECT_THAT(totals, ElementsAre(0, 0.5, 1));
     EXPECT_THAT(calls, ElementsAre("found", "found", "all"));
+}
+
+TEST_F(Resources, AnAtlasIsFoundByItsNameThroughTheCache) {
+    EXPECT_EQ(manager->GetUIAtlas(""), nullptr);
+    EXPECT_EQ(manager->GetUIAtlas("Absent"), nullptr);
+    const Atlas* common = manager->GetUIAtlas("Common");
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(common, Atlas::Load("UI/Atlas/Common"));
+    EXPECT_EQ(manager->Load<AtlasAsset>("UI/Atlas/Common")->atlas, common);
 }
 
 TEST_F(Resources, FilesAreReadAndWrittenWhole) {

@@ -1,6 +1,7 @@
 #include "engine/core/Scenes.h"
 #include "framework/messages/MessageCenter.h"
 #include "framework/scenes/LobbyScene.h"
+#include "framework/scenes/SceneMgr.h"
 #include "framework/scenes/loading/BaseLoader.h"
 #include "framework/scenes/loading/GameSceneConfig.h"
 #include "menus/lobby/LobbyWindow.h"
@@ -88,6 +89,20 @@ TEST_F(SceneLoading, TheOldWindowsGoWithTheirScene) {
     SceneLoader::LoadScene(SceneType::Lobby);
     game->RunFrame();
     EXPECT_FALSE(lobby);
+}
+
+TEST_F(SceneLoading, ASceneWaitsOnItsOwnObjectSoThatDeactivatingItEndsTheWait) {
+    const Ref<BaseScene> scene = SceneMgr::Instance()->currentScene();
+    std::vector<std::string> ran;
+    scene->DelayDoAction(-1, [&] { ran.emplace_back("at once"); });
+    scene->DelayDoAction(1, [&] { ran.emplace_back("stopped"); });
+    scene->DelayDoAction(1, nullptr);
+    Do("wait 0.5");
+    scene->sceneObject()->SetActive(false);
+    Do("wait 1");
+    scene->sceneObject()->SetActive(true);
+    Do("wait 1");
+    EXPECT_THAT(ran, testing::ElementsAre("at once"));
 }
 
 TEST(GameSceneConfig, EachStageHasOneEntry) {

@@ -50,6 +50,33 @@ TEST_F(ControlsTest, TheBubbleGrowsRoundItsTextAndItsArrowTouchesTheTarget) {
     }
 }
 
+TEST_F(ControlsTest, TheBubbleShowsOnlyTheArrowItWasLastToldToAndIsNotToldTwice) {
+    using enum BubbleText::ArrowDir;
+    constexpr std::array<std::string_view, 4> kSides{"up", "down", "left", "right"};
+    const auto arrow = [&](const Ref<BubbleText>& bubble, std::string_view side) {
+        return bubble->Require(fmt::format("bg/{0}/arrow_{0}", side));
+    };
+    // The arrows shown before, as sides run together; a new bubble points up.
+    const struct {
+        std::string_view shownBefore;
+        BubbleText::ArrowDir dir;
+        std::string_view shownAfter;
+    } cases[] = {{"up", Right, "right"}, {"upleft", Down, "down"}, {"", Up, ""}};
+    for (const auto& [shownBefore, dir, shownAfter] : cases) {
+        const auto bubble = Instantiate(SceneObject::Load("UI/Prefabs/Props/BubbleText"), root->sceneObject())
+                                ->Require<BubbleText>();
+        std::string shown;
+        for (const std::string_view side : kSides) {
+            arrow(bubble, side)->SetActive(shownBefore.find(side) != std::string_view::npos);
+        }
+        bubble->SetArrowDir(dir);
+        for (const std::string_view side : kSides) {
+            shown += arrow(bubble, side)->IsActive() ? side : "";
+        }
+        EXPECT_EQ(shown, shownAfter) << shownBefore;
+    }
+}
+
 TEST_F(ControlsTest, ParticlesAreDrawnAtTheirWidgetsDepthAndTheEffectEndsWithThem) {
     const Ref<SceneObject> window = Show(R"(<Object layer="UI">
         <Object><Sprite sprite="white" size="400" color="#ff0000" depth="1"/></Object>

@@ -7,14 +7,14 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr std::string_view kItem = R"(<Object><Widget size="200"/><HitBox/></Object>)";
 
 class ScrollWrapContentTest : public InterfaceTest {
 protected:
     /// Three items fit in the view.
-    void Build(int entries, std::string_view movement = "Horizontal", int itemSize = 200,
+    void Build(int entries, std::string_view movement = "Horizontal", float itemSize = 200,
                std::string_view item = kItem) {
         view = Show(fmt::format(R"(<Object><Panel clip="600"/><ScrollView movement="{}"/>
             <Object name="list"><ScrollWrapContent itemSize="{}" maxNum="{}"/>{}</Object></Object>)",
@@ -91,13 +91,17 @@ TEST_F(ScrollWrapContentTest, TheViewTakesNoDragsUntilTheItemsHaveFlownIn) {
     EXPECT_THAT(Filled(), ElementsAre(0, 1, 2, 3, 4));
 }
 
-TEST_F(ScrollWrapContentTest, AListWithoutAnItemOrASizeIsAnErrorButNoHang) {
-    Build(10, "Horizontal", 0);
+TEST_F(ScrollWrapContentTest, AListWithoutAnItemOrWithTinySlotsPlacesNothingAndSaysNothing) {
+    for (const float itemSize : {0.0F, 0.001F}) {
+        Build(10, "Horizontal", itemSize);
+        RunFrames();
+        EXPECT_EQ(view->Require("list")->ChildCount(), 1) << itemSize;
+    }
     Build(10, "Vertical", 200, "");
     list->RefreshList();
     list->SpringList(3);
     RunFrames(2);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a list needs"), HasSubstr("a list needs")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 } // namespace

@@ -144,6 +144,15 @@ TEST_F(WindowManagerTest, AButtonWithAHandlerOfItsOwnIsNotRouted) {
     EXPECT_THAT(dialog->Take(), IsEmpty());
 }
 
+TEST_F(WindowManagerTest, AManagerThatGoesForgetsItsWindowsAndGivesUpItsPlace) {
+    Open();
+    manager->OnDestroyed();
+    EXPECT_FALSE(UIManager::InstanceNotAutoCreate());
+    EXPECT_THAT(manager->GetAllShownWindows(), IsEmpty());
+    EXPECT_FALSE(manager->GetCurrentTopWindow());
+    EXPECT_FALSE(manager->GetWindow<Dialog>(false, false));
+}
+
 TEST_F(WindowManagerTest, ALookupShowsTheWindowUnlessToldNotTo) {
     EXPECT_FALSE(manager->GetWindow<Dialog>());
     manager->PreLoadWindow<Dialog>();

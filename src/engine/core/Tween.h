@@ -110,8 +110,11 @@ enum class PathShape { Straight, Smooth };
 Tween Path(const Ref<SceneObject>& target, std::vector<Vec3> points, float seconds, PathShape shape);
 Tween LocalPath(const Ref<SceneObject>& target, std::vector<Vec3> points, float seconds, PathShape shape);
 
-/// Rocks the target `swings` times by up to `degrees`, ever less, and leaves it as it was.
-Tween ShakeRotation(const Ref<SceneObject>& target, Vec3 degrees, float seconds, int swings);
+/// Rocks the target `swings` times by up to `degrees`, ever less, and leaves it as it was. Each swing heads
+/// back against the one before; with `randomness`, in degrees, it turns off that course by up to as much at
+/// random, and so reaches less far or even goes the same way again.
+Tween ShakeRotation(const Ref<SceneObject>& target, Vec3 degrees, float seconds, int swings,
+                    float randomness = 0);
 
 /// Kills the tweens with this id, or of this owner, and returns how many there were.
 int Kill(std::string_view id, bool complete = false);

@@ -1,5 +1,7 @@
 #include "engine/core/Tween.h"
 
+#include "engine/core/Random.h"
+
 #include <algorithm>
 #include <numbers>
 
@@ -111,13 +113,30 @@ Tween LocalPath(const Ref<SceneObject>& target, std::vector<Vec3> points, float 
     return Follow(target, LocalPositionOf, &SceneObject::SetLocalPosition, std::move(points), seconds, shape);
 }
 
-Tween ShakeRotation(const Ref<SceneObject>& target, Vec3 degrees, float seconds, int swings) {
+Tween ShakeRotation(const Ref<SceneObject>& target, Vec3 degrees, float seconds, int swings,
+                    float randomness) {
     const auto rest = std::make_shared<Quat>(kNoRotation);
+    // How far each swing reaches along `degrees`: the cosine of how far it has turned off its course.
+    const auto reaches = std::make_shared<std::vector<float>>();
+    const auto begin = [=] {
+        *rest = target->LocalRotation();
+        reaches->clear();
+        float turn = 0;
+        for (int swing = 0; swing < swings; ++swing) {
+            if (randomness > 0) {
+                turn += Random::Range(-randomness, randomness);
+            }
+            reaches->push_back(std::cos(glm::radians(turn)));
+        }
+    };
     const auto rock = [=](float t) {
-        const float swing = std::sin(t * static_cast<float>(swings) * std::numbers::pi_v<float>);
+        const float turns = t * static_cast<float>(swings);
+        const auto current = static_cast<std::size_t>(std::clamp(static_cast<int>(turns), 0, swings - 1));
+        const float reach = current < reaches->size() ? (*reaches)[current] : 1;
+        const float swing = std::sin(turns * std::numbers::pi_v<float>) * reach;
         target->SetLocalRotation(*rest * FromEuler(degrees * swing * (1 - t)));
     };
-    return Progress(target, seconds, rock, [=] { *rest = target->LocalRotation(); }).SetEase(Ease::Linear);
+    return Progress(target, seconds, rock, begin).SetEase(Ease::Linear);
 }
 
 } // namespace engine::tween

@@ -13,45 +13,118 @@ Ref<Object> LoadAnyResource(std::string_view path) {
     return TextAsset::Load(path);
 }
 
+/// The engine loads a resource at once. A request taken up in one frame is therefore done in the next, and
+/// shows no progress before.
+struct LoadRequest {
+    void Step() {
+        asset = loader(path);
+        progress = 1;
+        isDone = true;
+    }
+
+    std::string_view path;
+    Ref<Object> (*loader)(std::string_view path);
+    Ref<Object> asset;
+    float progress = 0;
+    bool isDone = false;
+};
+
 } // namespace
 
+/// One load in the background, shared by everyone who asks for its path while it runs.
 struct ResourceManager::AssetLoadInfo {
     void AddCallback(OnLoaded onFinish, OnProgress onProgress) {
-        m_OnFinish.push_back(std::move(onFinish));
+        if (onFinish) {
+            m_OnFinish.push_back(std::move(onFinish));
+        }
         if (onProgress) {
             m_OnProgress.push_back(std::move(onProgress));
         }
     }
 
-    void Report(float progress) const {
+    /// The load ends at its next step and calls nobody back.
+    void Abort() { m_IsAbort = true; }
+
+    void Report(float progress) {
+        m_LoadProgress = progress;
         for (const OnProgress& onProgress : std::vector(m_OnProgress)) {
             onProgress(progress);
         }
     }
 
+    void Finish() const {
+        for (const OnLoaded& onFinish : std::vector(m_OnFinish)) {
+            onFinish(m_Asset);
+        }
+    }
+
     std::string m_Path;
     Loader m_Loader = nullptr;
+    Ref<Object> m_Asset;
+    float m_LoadProgress = 0;
+    bool m_IsAbort = false;
     std::vector<OnLoaded> m_OnFinish;
     std::vector<OnProgress> m_OnProgress;
 };
 
+/// Several loads at once, with their mean progress.
 struct ResourceManager::MultiAssetLoader {
-    void RecordProgress(const std::string& path, float progress) {
-        m_Progress[path] = progress;
-        float sum = 0;
-        for (const auto& [eachPath, eachProgress] : m_Progress) {
-            sum += eachProgress;
+    struct AssetLoadingInfo {
+        std::string path;
+        bool isFinished = false;
+        float progress = 0;
+    };
+    using OnOneLoaded = std::function<void(const std::string& path, const Ref<Object>& asset)>;
+
+    static void LoadAssetsAsync(const std::shared_ptr<MultiAssetLoader>& self, OnOneLoaded onOneFinish,
+                                Action onAllFinish, OnProgress onTotalProgress) {
+        self->m_IsAllFinish = false;
+        self->m_TotalProgress = 0;
+        self->ResetLoadingInfos();
+        for (const std::string& path : self->m_Paths) {
+            const OnLoaded finish = [self, path, onOneFinish](const Ref<Object>& asset) {
+                if (onOneFinish) {
+                    onOneFinish(path, asset);
+                }
+                self->RecordFinish(path);
+            };
+            const OnProgress progress = [self, path, onTotalProgress](float value) {
+                self->RecordProgress(path, value);
+                if (onTotalProgress) {
+                    onTotalProgress(self->m_TotalProgress);
+                }
+            };
+            self->m_Host->LoadAsyncWith(path, LoadAnyResource, finish, progress);
         }
-        if (m_OnTotalProgress) {
-            m_OnTotalProgress(sum / static_cast<float>(m_Count));
+        self->m_Host->StartRoutine(AwaitAll(self, std::move(onAllFinish), std::move(onTotalProgress)));
+    }
+
+    void ResetLoadingInfos() {
+        m_FinishedDic.clear();
+        for (const std::string& path : m_Paths) {
+            m_FinishedDic[path] = {.path = path};
         }
     }
 
-    std::size_t m_Count = 0;
-    std::size_t m_Finished = 0;
-    std::map<std::string, float> m_Progress;
-    Action m_OnAllFinish;
-    OnProgress m_OnTotalProgress;
+    void RecordFinish(const std::string& path) {
+        m_FinishedDic[path].isFinished = true;
+        m_IsAllFinish =
+            std::ranges::all_of(m_FinishedDic, [](const auto& entry) { return entry.second.isFinished; });
+    }
+
+    void RecordProgress(const std::string& path, float progress) {
+        m_FinishedDic[path].progress = progress;
+        m_TotalProgress = 0;
+        for (const auto& [eachPath, info] : m_FinishedDic) {
+            m_TotalProgress += info.progress / static_cast<float>(m_FinishedDic.size());
+        }
+    }
+
+    ResourceManager* m_Host = nullptr;
+    std::vector<std::string> m_Paths;
+    std::map<std::string, AssetLoadingInfo> m_FinishedDic;
+    bool m_IsAllFinish = false;
+    float m_TotalProgress = 0;
 };
 
 Ref<Object> ResourceManager::Cached(std::string_view path) const {
@@ -80,26 +153,54 @@ void ResourceManager::LoadAsyncWith(std::string_view path, Loader loader, OnLoad
         onFinish(cached);
         return;
     }
-    std::shared_ptr<AssetLoadInfo>& load = m_LoadingAssetDic[std::string(path)];
-    const bool isFirstRequest = load == nullptr;
-    if (isFirstRequest) {
-        load = std::make_shared<AssetLoadInfo>(AssetLoadInfo{std::string(path), loader});
+    if (const auto running = m_LoadingAssetDic.find(path); running != m_LoadingAssetDic.end()) {
+        running->second->AddCallback(std::move(onFinish), std::move(onProgress));
+        return;
     }
-    load->AddCallback(std::move(onFinish), std::move(onProgress));
-    if (isFirstRequest) {
-        StartRoutine(RunLoad(load));
-    }
+    const auto load = std::make_shared<AssetLoadInfo>();
+    load->m_Path = path;
+    load->m_Loader = loader;
+    // The owner's completion comes first: it caches what was found before anyone hears of it.
+    load->AddCallback(
+        [this, path = load->m_Path, onFinish = std::move(onFinish)](const Ref<Object>& asset) {
+            if (asset) {
+                m_AssetsDic[path] = asset;
+            }
+            m_LoadingAssetDic.erase(path);
+            onFinish(asset);
+        },
+        std::move(onProgress));
+    m_LoadingAssetDic.emplace(load->m_Path, load);
+    StartRoutine(RunLoad(load));
 }
 
 Routine ResourceManager::RunLoad(std::shared_ptr<AssetLoadInfo> load) {
-    load->Report(0);
-    co_await NextFrame();
-    m_LoadingAssetDic.erase(load->m_Path);
-    const Ref<Object> asset = LoadWith(load->m_Path, load->m_Loader);
-    load->Report(1);
-    for (const OnLoaded& onFinish : load->m_OnFinish) {
-        onFinish(asset);
+    if (load->m_Asset) {
+        load->Finish();
+        co_return;
     }
+    LoadRequest request{.path = load->m_Path, .loader = load->m_Loader};
+    constexpr float kNearlyLoaded = 0.9F;
+    load->m_LoadProgress = 0;
+    load->m_IsAbort = false;
+    while (!load->m_IsAbort && request.progress < kNearlyLoaded) {
+        load->Report(request.progress);
+        co_await NextFrame();
+        request.Step();
+    }
+    while (!load->m_IsAbort && !request.isDone) {
+        load->Report(request.progress);
+        co_await NextFrame();
+        request.Step();
+    }
+    if (load->m_IsAbort) {
+        co_return;
+    }
+    load->m_Asset = request.asset;
+    if (load->m_LoadProgress < 1) {
+        load->Report(1);
+    }
+    load->Finish();
 }
 
 void ResourceManager::LoadMultiAsync(const std::map<std::string, OnLoaded>& loadInfo, Action onAllFinish,
@@ -107,45 +208,61 @@ void ResourceManager::LoadMultiAsync(const std::map<std::string, OnLoaded>& load
     if (loadInfo.empty()) {
         return;
     }
-    const auto loads = std::make_shared<MultiAssetLoader>(MultiAssetLoader{
-        .m_Count = loadInfo.size(),
-        .m_OnAllFinish = std::move(onAllFinish),
-        .m_OnTotalProgress = std::move(onTotalProgress),
-    });
-    for (const auto& entry : loadInfo) {
-        const OnLoaded finish = [loads, onLoaded = entry.second](const Ref<Object>& asset) {
-            if (onLoaded) {
-                onLoaded(asset);
-            }
-            ++loads->m_Finished;
-        };
-        LoadAsyncWith(entry.first, LoadAnyResource, finish,
-                      [loads, path = entry.first](float progress) { loads->RecordProgress(path, progress); });
+    const auto loads = std::make_shared<MultiAssetLoader>();
+    loads->m_Host = this;
+    for (const auto& [path, onLoaded] : loadInfo) {
+        loads->m_Paths.push_back(path);
     }
-    StartRoutine(AwaitAll(loads));
+    const auto onOneFinish = [loadInfo](const std::string& path, const Ref<Object>& asset) {
+        if (const auto found = loadInfo.find(path); found != loadInfo.end() && found->second) {
+            found->second(asset);
+        }
+    };
+    MultiAssetLoader::LoadAssetsAsync(loads, onOneFinish, std::move(onAllFinish), std::move(onTotalProgress));
 }
 
-Routine ResourceManager::AwaitAll(std::shared_ptr<MultiAssetLoader> loads) {
-    while (loads->m_Finished < loads->m_Count) {
+Routine ResourceManager::AwaitAll(std::shared_ptr<MultiAssetLoader> loads, Action onAllFinish,
+                                  OnProgress onTotalProgress) {
+    while (!loads->m_IsAllFinish) {
         co_await NextFrame();
     }
-    // An empty path finishes without reporting any progress.
-    if (loads->m_Progress.size() < loads->m_Count && loads->m_OnTotalProgress) {
-        loads->m_OnTotalProgress(1);
+    if (loads->m_TotalProgress < 1) {
+        loads->m_TotalProgress = 1;
+        if (onTotalProgress) {
+            onTotalProgress(1);
+        }
     }
-    if (loads->m_OnAllFinish) {
-        loads->m_OnAllFinish();
+    if (onAllFinish) {
+        onAllFinish();
     }
+}
+
+Ref<AtlasAsset> AtlasAsset::Load(std::string_view path) {
+    auto& loaded = PerRun<std::map<std::string, AtlasAsset, std::less<>>>();
+    if (const auto found = loaded.find(path); found != loaded.end()) {
+        return &found->second;
+    }
+    const Atlas* atlas = Atlas::Load(path);
+    if (atlas == nullptr) {
+        return nullptr;
+    }
+    AtlasAsset& asset = loaded[std::string(path)];
+    asset.atlas = atlas;
+    return &asset;
 }
 
 const Atlas* ResourceManager::GetUIAtlas(std::string_view atlasName) {
-    return atlasName.empty()
-               ? nullptr
-               : Atlas::Load(fmt::format("{}/{}", ResourceDefine::UIAtlasFolderPath, atlasName));
+    if (atlasName.empty()) {
+        return nullptr;
+    }
+    const Ref<AtlasAsset> found = Load<AtlasAsset>(fmt::format("UI/Atlas/{}", atlasName));
+    return found ? found->atlas : nullptr;
 }
 
 void ResourceManager::Clear() {
-    StopAllRoutines();
+    for (const auto& [path, load] : m_LoadingAssetDic) {
+        load->Abort();
+    }
     m_LoadingAssetDic.clear();
     m_AssetsDic.clear();
 }

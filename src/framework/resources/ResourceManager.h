@@ -12,6 +12,13 @@ namespace ResourceDefine {
 inline constexpr std::string_view UIAtlasFolderPath = "UI/Atlas";
 } // namespace ResourceDefine
 
+/// A sprite atlas as a resource, so that the cache can hold it. The atlas itself lasts for the run.
+struct AtlasAsset : Object {
+    static Ref<AtlasAsset> Load(std::string_view path);
+
+    const Atlas* atlas = nullptr;
+};
+
 /// Loads templates, clips and other resources by path and remembers them until the next scene.
 /// A resource class is one with a static `Ref<T> Load(path)`.
 class ResourceManager final : public ComponentSingleton<ResourceManager> {
@@ -41,7 +48,8 @@ public:
     void LoadMultiAsync(const std::map<std::string, OnLoaded>& loadInfo, Action onAllFinish,
                         OnProgress onTotalProgress = nullptr);
 
-    static const Atlas* GetUIAtlas(std::string_view atlasName);
+    /// The atlas at "UI/Atlas/" + its name, through the cache; null for an empty name.
+    const Atlas* GetUIAtlas(std::string_view atlasName);
 
     /// Forgets everything. The loads under way never call back.
     void Clear();
@@ -62,7 +70,8 @@ private:
     Ref<Object> LoadWith(std::string_view path, Loader loader);
     void LoadAsyncWith(std::string_view path, Loader loader, OnLoaded onFinish, OnProgress onProgress);
     Routine RunLoad(std::shared_ptr<AssetLoadInfo> load);
-    static Routine AwaitAll(std::shared_ptr<MultiAssetLoader> loads);
+    static Routine AwaitAll(std::shared_ptr<MultiAssetLoader> loads, Action onAllFinish,
+                            OnProgress onTotalProgress);
 
     std::map<std::string, Ref<Object>, std::less<>> m_AssetsDic;
     std::map<std::string, std::shared_ptr<AssetLoadInfo>, std::less<>> m_LoadingAssetDic;

@@ -9,6 +9,14 @@
 #include "ui/core/windows/UIManager.h"
 
 namespace Game {
+namespace {
+
+Routine CallAfterSeconds(float delay, Action action) {
+    co_await Seconds(delay);
+    action();
+}
+
+} // namespace
 
 void BaseScene::OnCreated() {
     UIManager::Instance()->DestroyAllWindow();
@@ -68,6 +76,9 @@ void BaseScene::OnFrame() {
 }
 
 void BaseScene::OnDestroyed() {
+    if (MessageCenter* messages = MessageCenter::InstanceNotAutoCreate()) {
+        messages->RemoveListener(MessageType::OnSceneLoaderCompleted, {this, &BaseScene::OnSceneStartMsg});
+    }
     Preferences::Save();
 }
 
@@ -81,7 +92,9 @@ void BaseScene::CrossFadeMusic(std::string_view music) {
 }
 
 void BaseScene::DelayDoAction(float delay, Action action) {
-    CallAfter(this, Seconds(delay), std::move(action));
+    if (action) {
+        StartRoutine(CallAfterSeconds(std::max(0.0F, delay), std::move(action)));
+    }
 }
 
 } // namespace Game

@@ -14,7 +14,7 @@ class BaseScene : public BaseBehaviour {
 public:
     virtual SceneType GetSceneType() const = 0;
 
-    /// In game time; it ends with the scene.
+    /// In game time, on the scene object: it ends with the scene and when that object is deactivated.
     void DelayDoAction(float delay, Action action);
 
     /// Starts the scene, unless it has started.

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kWordNoVideo = 20;
 constexpr int kWordOk = 40;
-constexpr int kWordTimeLeft = 4007;
+/// The count-down is shown in these words whatever the language.
+constexpr std::string_view kTimeLeft = "in {0}";
 
 void ShowNoVideoNotice() {
     MessageBox::Show({.content = FormatText(LocalizationManager::GetWordMsgByID(kWordNoVideo), {"\n"}),
@@ -92,8 +93,7 @@ void FreeCoinButton::OnCooldownChanged(float secondsLeft, bool finished) {
     m_FreeCoin_Cooling->sceneObject()->SetActive(!finished);
     if (!finished) {
         const std::string time = GameUtil::TimeSecondsToString(static_cast<int>(secondsLeft), false);
-        m_LB_FreeCoin_CoolTime->SetText(
-            FormatText(LocalizationManager::GetWordMsgByID(kWordTimeLeft), {time}));
+        m_LB_FreeCoin_CoolTime->SetText(FormatText(kTimeLeft, {time}));
     } else if (GameHelper::CanWatchAdvertisementVideo(true)) {
         Enable(false);
     }

@@ -11,7 +11,8 @@ constexpr std::array<std::string_view, 8> kBallSprites{"台球_黄", "台球_蓝
 
 constexpr Vec3 kShakeDegrees{0, 0, 30};
 constexpr float kShakeSeconds = 0.2F;
-constexpr int kShakeSwings = 6;
+constexpr int kShakeSwingsPerSecond = 30;
+constexpr float kShakeRandomness = 45;
 
 } // namespace
 
@@ -33,9 +34,9 @@ void LevelItem::Set(int itemIndex, int levelNumber, int starsCount, bool locked)
 }
 
 void LevelItem::ShakeLock() {
-    tween::ShakeRotation(m_LevelLock, kShakeDegrees, kShakeSeconds, kShakeSwings).OnComplete(this, [this] {
-        m_LevelLock->SetLocalRotation(kNoRotation);
-    });
+    const int swings = static_cast<int>(std::lround(kShakeSwingsPerSecond * kShakeSeconds));
+    tween::ShakeRotation(m_LevelLock, kShakeDegrees, kShakeSeconds, swings, kShakeRandomness)
+        .OnComplete(this, [this] { m_LevelLock->SetLocalRotation(kNoRotation); });
 }
 
 void LevelItem::OnCreated() {

@@ -62,6 +62,8 @@ bool LevelListWindow::ShowPage(int pageIndex, bool tween) {
     } else {
         UIHelper::SetContentPos(m_LevelScrollView, position);
     }
+    // The page in view no longer comes from the last centring, so the next one counts even on that object.
+    m_CurrentCenterObject = nullptr;
     SetCurrentPage(pageIndex);
     return true;
 }
@@ -215,8 +217,10 @@ void LevelListWindow::SetCurrentPage(int pageIndex) {
 
 void LevelListWindow::ShowPageData() {
     int stars = 0;
-    for (const int id : m_LevelIdsOnPages.at(m_CurrentPageIndex)) {
-        stars += StarsEarned(id);
+    if (m_CurrentPageIndex >= 0 && m_CurrentPageIndex < PageCount()) {
+        for (const int id : m_LevelIdsOnPages[m_CurrentPageIndex]) {
+            stars += StarsEarned(id);
+        }
     }
     const std::string all = std::to_string(kStarsPerPage);
     LocalizationAgent::Of(m_LB_Title)->SetText(kWordStage, {std::to_string(m_CurrentPageIndex + 1)});
@@ -280,24 +284,33 @@ void LevelListWindow::CheckCommontRemind() {
 
 void LevelListWindow::OnFillItemData(const Ref<SceneObject>& pageObject, int index) {
     if (const auto page = pageObject->FindComponent<LevelPage>(); page && index >= 0 && index < PageCount()) {
+        if (pageObject == m_CurrentCenterObject && page->pageIndex != index) {
+            m_CurrentCenterObject = nullptr; // It shows another page now, which a centring on it must show.
+        }
         page->pageIndex = index;
         page->InitLevelItems(m_LevelIdsOnPages[index]);
     }
 }
 
 void LevelListWindow::OnPageDoCenter(const Ref<SceneObject>& centered) {
-    if (const auto page = centered->FindComponent<LevelPage>()) {
+    if (centered == m_CurrentCenterObject) {
+        return;
+    }
+    if (const auto page = centered ? centered->FindComponent<LevelPage>() : nullptr) {
         SetCurrentPage(page->pageIndex);
     }
+    m_CurrentCenterObject = centered;
 }
 
 void LevelListWindow::OnLevelScrollViewDragFinished() {
     const float momentum = m_LevelScrollView->currentMomentum.x;
-    m_LevelScrollView->currentMomentum = Vec3(0);
-    const int step = momentum < 0 ? 1 : -1;
-    if (std::abs(momentum) <= kSwipeMomentum || !ShowPage(m_CurrentPageIndex + step, true)) {
+    if (std::abs(momentum) <= kSwipeMomentum) {
         m_PageCenterOn->Recenter();
+        return;
     }
+    // A swipe past the first or the last page turns nothing; the view springs back into its bounds.
+    m_LevelScrollView->currentMomentum = Vec3(0);
+    ShowPage(m_CurrentPageIndex + (momentum < 0 ? 1 : -1), true);
 }
 
 } // namespace Game

@@ -66,6 +66,7 @@ private:
     Ref<Widget> m_BtnGotoNewest_Left;
     Ref<Widget> m_BtnPrevious;
     int m_CurrentPageIndex = 0;
+    Ref<SceneObject> m_CurrentCenterObject; ///< The page object last reported as centred.
 };
 
 } // namespace Game

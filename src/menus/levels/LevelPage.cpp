@@ -28,10 +28,13 @@ void LevelPage::InitLevelItems(std::span<const int> levelIds) {
 
 void LevelPage::PlayShowTween(Action onComplete) {
     m_ShowItemTween.Kill();
+    StartRoutine(SwitchButtonsOffForAFrame());
+
     m_ShowItemTween = tween::Sequence(this).OnComplete(this, std::move(onComplete));
+    // The buttons are off until the frame ends; those that come back then fly in.
     for (int slot = 0; slot < std::ssize(m_ItemList); ++slot) {
         const Ref<SceneObject> button = m_ItemList[slot]->sceneObject();
-        if (!button->IsActive()) {
+        if (slot >= static_cast<int>(m_ShownItemCount)) {
             continue;
         }
         const int row = slot / kItemsPerRow;
@@ -41,6 +44,16 @@ void LevelPage::PlayShowTween(Action onComplete) {
                                    static_cast<float>(row) * kRowDelay,
                                tween::LocalMove(button, m_ItemPlaces[slot], kFlyInSeconds)
                                    .SetEase(button->Require<TweenCurve>()->curve));
+    }
+}
+
+Routine LevelPage::SwitchButtonsOffForAFrame() {
+    for (const Ref<LevelItem>& item : m_ItemList) {
+        item->sceneObject()->SetActive(false);
+    }
+    co_await EndOfFrame();
+    for (std::size_t slot = 0; slot < m_ItemList.size(); ++slot) {
+        m_ItemList[slot]->sceneObject()->SetActive(slot < m_ShownItemCount);
     }
 }
 
@@ -71,6 +84,7 @@ void LevelPage::InitItems(int count) {
 }
 
 void LevelPage::ShowItems(std::span<const int> levelIds) {
+    m_ShownItemCount = std::min(levelIds.size(), m_ItemList.size());
     for (std::size_t slot = 0; slot < m_ItemList.size(); ++slot) {
         m_ItemList[slot]->sceneObject()->SetActive(slot < levelIds.size());
     }

@@ -27,11 +27,13 @@ private:
     void ShowItems(std::span<const int> levelIds);
     void FillItemData(std::span<const int> levelIds);
     void OnClickItem(LevelItem& item);
+    Routine SwitchButtonsOffForAFrame();
 
     Ref<SceneObject> m_ItemPF;
     Ref<Grid> m_Grid;
     std::vector<Ref<LevelItem>> m_ItemList;
     std::vector<Vec3> m_ItemPlaces;
+    std::size_t m_ShownItemCount = 0; ///< The buttons from the first that `ShowItems` left on.
     Tween m_ShowItemTween;
 };
 

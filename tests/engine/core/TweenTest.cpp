@@ -101,5 +101,25 @@ TEST_F(Tweens, APathIsFollowedAtAnEvenPaceAndAShakeLeavesNoTrace) {
     EXPECT_LT(glm::distance(object->Position(), Vec3(7, 0, 0)), 1e-5);
 }
 
+TEST_F(Tweens, AShakeWithRandomnessSwingsNoFurtherThanAPlainOneAndLeavesNoTraceEither) {
+    constexpr int kSwings = 6;
+    const Ref<SceneObject> plain = SceneObject::Create("plain");
+    const Ref<SceneObject> random = SceneObject::Create("random");
+    tween::ShakeRotation(plain, {0, 0, 30}, 1, kSwings);
+    tween::ShakeRotation(random, {0, 0, 30}, 1, kSwings, 45);
+    int different = 0;
+    for (int swing = 0; swing < kSwings; ++swing) {
+        RunSeconds(swing == 0 ? 1.0 / 12 : 1.0 / 6); // to the middle of each swing
+        const float plainAngle = DeltaAngle(0, plain->LocalEuler().z);
+        const float randomAngle = DeltaAngle(0, random->LocalEuler().z);
+        EXPECT_NEAR(std::abs(plainAngle), 30 * (1 - (swing + 0.5) / kSwings), 0.1) << swing;
+        EXPECT_LE(std::abs(randomAngle), std::abs(plainAngle) + 0.01F) << swing;
+        different += std::abs(randomAngle - plainAngle) > 0.5F ? 1 : 0;
+    }
+    EXPECT_GT(different, 0);
+    RunSeconds(0.5);
+    EXPECT_EQ(random->LocalRotation(), kNoRotation);
+}
+
 } // namespace
 } // namespace engine

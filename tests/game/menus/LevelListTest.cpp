@@ -2,6 +2,9 @@
 #include "driver/Interface.h"
 #include "engine/core/Preferences.h"
 #include "game/match/MatchTest.h"
+#include "menus/levels/LevelListWindow.h"
+#include "menus/levels/LevelPage.h"
+#include "ui/core/windows/UIManager.h"
 
 namespace Game {
 namespace {
@@ -97,6 +100,38 @@ TEST_F(LevelListTest, PagesTurnByButtonAndBySwipe) {
     Do("tap next_page_lock; wait 0.5");
     EXPECT_TRUE(IsShown("GenericMessageTipsWindow"));
     Do("tap btn_goto_newest_left; wait 1; tap level_10009; until LevelDetailWindow");
+}
+
+TEST_F(LevelListTest, APageFliesInWithItsButtonsOffUntilTheFrameEndsAndItsUnusedOnesOff) {
+    StartWithLevelsPassed(2);
+    OpenLevelList();
+    Do("wait 1");
+    const Ref<LevelListWindow> window = UIManager::Instance()->GetWindow<LevelListWindow>(false, false);
+    Ref<LevelPage> page;
+    for (const Ref<SceneObject>& pageObject : window->Require("ScrollBg/Scroll View/Pages")->ChildList()) {
+        const auto each = pageObject->FindComponent<LevelPage>();
+        page = pageObject->IsActive() && each && each->pageIndex == 0 ? each : page;
+    }
+    ASSERT_TRUE(page);
+    // A short page, as the last one may be.
+    const std::vector<int> levels{10001, 10002, 10003};
+    page->InitLevelItems(levels);
+    const std::vector<Ref<SceneObject>> buttons = page->Require("Items")->ChildList();
+    const auto shown = [&] {
+        return std::ranges::count_if(buttons,
+                                     [](const Ref<SceneObject>& button) { return button->IsActive(); });
+    };
+    const Ref<SceneObject> last = page->Require("Items/level_10003");
+    const Vec3 place = last->LocalPosition();
+
+    page->PlayShowTween([] {});
+    EXPECT_EQ(shown(), 0);
+    game->RunFrame();
+    EXPECT_EQ(shown(), 3);
+    EXPECT_GT(glm::distance(last->LocalPosition(), place), 100);
+    Do("wait 1.5");
+    EXPECT_EQ(shown(), 3);
+    EXPECT_LT(glm::distance(last->LocalPosition(), place), 0.01F);
 }
 
 TEST_F(LevelListTest, OpensOnTheLastPageOnceEveryLevelIsPassed) {

@@ -1,3 +1,5 @@
+#include "engine/core/Device.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/menus/MenuTest.h"
 
 namespace Game {
@@ -89,6 +91,14 @@ TEST_F(ShopTest, OnlyAVideoWatchedToItsEndPaysAndTheWaitGrowsAcrossARestart) {
     Do("wait 92");
     WatchVideo();
     EXPECT_THAT(TextOf("label_free_coin_cooling/Label"), testing::MatchesRegex("in (03:00|02:59)"));
+
+    // The count-down reads the same in every language.
+    for (const int language : {Device::kFrench, Device::kChinese}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Do("wait 1.5");
+        EXPECT_THAT(TextOf("label_free_coin_cooling/Label"), testing::MatchesRegex("in 02:5[0-9]"))
+            << language;
+    }
 }
 
 } // namespace

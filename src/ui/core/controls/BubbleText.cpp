@@ -46,9 +46,13 @@ void BubbleText::SetLocalizationText(int textId, ArrowDir dir, Vec3 pointTo_uiWo
 }
 
 void BubbleText::SetArrowDir(ArrowDir dir) {
-    Arrow(m_ArrowDirection)->SetActive(false);
+    if (dir == m_ArrowDirection) {
+        return;
+    }
     m_ArrowDirection = dir;
-    Arrow(m_ArrowDirection)->SetActive(true);
+    for (const ArrowDir each : {ArrowDir::Up, ArrowDir::Down, ArrowDir::Left, ArrowDir::Right}) {
+        Arrow(each)->SetActive(each == dir);
+    }
 }
 
 void BubbleText::SetPointTo(Vec3 uiWorldPos) {

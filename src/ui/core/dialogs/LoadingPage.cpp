@@ -23,6 +23,13 @@ private:
                                                {this, &GenericLoadingPageWindow::OnProgressMsg});
     }
 
+    void OnDestroyWindow() override {
+        if (MessageCenter* messages = MessageCenter::InstanceNotAutoCreate()) {
+            messages->RemoveListener(MessageType::SceneLoadingProgress,
+                                     {this, &GenericLoadingPageWindow::OnProgressMsg});
+        }
+    }
+
     void OnProgressMsg(const MessageEvent& message) {
         SetProgress(message.Get<float>("progress").value_or(0));
     }

@@ -144,7 +144,7 @@ bool ZQImageLabel::CreateImage(const RichText::ContentlInfo& run, LayoutInfoCach
     if (names.size() < 2) {
         return false;
     }
-    const Atlas* atlas = ResourceManager::GetUIAtlas(names[0]);
+    const Atlas* atlas = ResourceManager::Instance()->GetUIAtlas(names[0]);
     if (atlas == nullptr) {
         Log::Warning("图文混排：未找到图集!, atlasName = {}, spriteName = {}, gameObject = {}", names[0],
                      names[1], sceneObject()->Name());

@@ -71,8 +71,8 @@ bool SUIWrapContent::CollectItems() {
         return false;
     }
     mHorizontal = mScroll->movement == ScrollView::Movement::Horizontal;
+    // Without an item to copy, or with slots too small to count, there is nothing to place.
     if (!itemTemplate || ItemLength() < 1) {
-        Log::Error("{}: a list needs an item to copy and an item size", sceneObject()->Path());
         return false;
     }
     mPanel = mScroll->ClipPanel();

@@ -272,7 +272,10 @@ void BaseUIManager::AddColliderBgForWindow(BaseWindow& window) {
         return;
     }
     const bool isTransparent = property.bgMaskMode == UIWindowBgMaskMode::Normal;
-    const Atlas* atlas = Atlas::Load(UIResourceDefine::bgMaskAtlasPath);
+    if (m_MaskAtlas == nullptr) {
+        m_MaskAtlas = Atlas::Load(UIResourceDefine::bgMaskAtlasPath);
+    }
+    const Atlas* atlas = m_MaskAtlas;
     if (atlas == nullptr && !isTransparent) {
         Log::Error("AddColliderBgForWindow() : maskAtlasGo = null! window = {0}", window.ClassName());
     }
@@ -285,6 +288,12 @@ void BaseUIManager::AddColliderBgForWindow(BaseWindow& window) {
     } else if (isNew) {
         window.AfterAddBgMask(mask);
     }
+}
+
+void BaseUIManager::ForgetWindows() {
+    m_AllWindows.clear();
+    m_ShownWindows.clear();
+    m_MaskAtlas = nullptr;
 }
 
 } // namespace Game

@@ -2,6 +2,10 @@
 
 #include "ui/core/windows/BaseWindow.h"
 
+namespace engine {
+class Atlas;
+} // namespace engine
+
 namespace Game {
 
 /// Creates, stacks, shows, hides and destroys windows by class. A request is dropped while its window is
@@ -53,17 +57,21 @@ protected:
     void DestroyWindow(const std::type_info& type);
     void PassKeysToTopWindow() const;
 
+    /// At teardown: the manager knows no window and no mask atlas any more.
+    void ForgetWindows();
+
 private:
     using Windows = std::vector<Ref<BaseWindow>>;
 
     Ref<BaseWindow> PrepareToShow(const WindowClass& windowClass);
     Ref<BaseWindow> CreateWindow(const WindowClass& windowClass);
     void AssignDepth(BaseWindow& window);
-    static void AddColliderBgForWindow(BaseWindow& window);
+    void AddColliderBgForWindow(BaseWindow& window);
     void Discard(const Windows& windows);
 
     Windows m_AllWindows;
-    Windows m_ShownWindows; ///< A window that leaves frees its slot for the next one.
+    Windows m_ShownWindows;             ///< A window that leaves frees its slot for the next one.
+    const Atlas* m_MaskAtlas = nullptr; ///< Loaded for the first window with a mask.
 };
 
 } // namespace Game

@@ -23,6 +23,12 @@ void UIManager::OnInit() {
                        {Top, {"Top"}},         {Top2, {"Top2"}}};
 }
 
+void UIManager::OnDestroyed() {
+    BoundSingleton::OnDestroyed();
+    ForgetWindows();
+    m_WindowRootDic.clear();
+}
+
 Ref<SceneObject> UIManager::FindOrCreateUIRoot() {
     if (Ref<SceneObject> named = FindSceneObject(kRootName)) {
         return named;

@@ -95,6 +95,7 @@ public:
 
     void OnCreated() override { sceneObject()->KeepAcrossScenes(); }
     void OnFrame() override { PassKeysToTopWindow(); }
+    void OnDestroyed() override;
 
 private:
     struct WindowRootInfo {
