@@ -53,6 +53,40 @@ protected:
         ASSERT_EQ(Process(command).Wait(), 0);
     }
 
+    /// Waits for the game's message box and presses the key of its OK button. False if the game ends without
+    /// putting one up.
+    bool CloseMessageBox(Process& game) const {
+        const auto run = [this](std::vector<std::string> command) {
+            command.insert(command.begin(), {display, "xdotool"});
+            Process xdotool(command);
+            xdotool.Wait();
+            return xdotool.Output();
+        };
+        const auto value = [](const std::string& answer, const std::string& name) {
+            const std::size_t start = answer.find(name + "=");
+            return start == std::string::npos ? -1 : std::stoi(answer.substr(start + name.size() + 1));
+        };
+        bool closed = false;
+        Eventually([&] {
+            if (!game.IsRunning()) {
+                return true;
+            }
+            // A box without a parent window lies across the middle of the screen, a third of the way down.
+            // The game's own window, while it is there, is no lower than half the screen.
+            const std::string pointer = run({"mousemove", std::to_string(kSize.x / 2),
+                                             std::to_string(kSize.y / 3), "getmouselocation", "--shell"});
+            const std::string window = std::to_string(value(pointer, "WINDOW"));
+            const int height = value(run({"getwindowgeometry", "--shell", window}), "HEIGHT");
+            closed = height > 0 && height < kSize.y / 2 && game.IsRunning();
+            if (closed) {
+                // The game's window may have held the keyboard's focus; with it gone, nothing does.
+                run({"windowfocus", window, "key", "Return"});
+            }
+            return closed;
+        });
+        return closed;
+    }
+
     Process server{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
                     fmt::format("{}x{}x24", kSize.x, kSize.y)}};
     std::string display;
@@ -94,10 +128,11 @@ TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
     EXPECT_EQ(State()["player"]["passed"], 10001);
 }
 
-TEST_F(RealWindow, ASecondCopyOnTheSameDataFolderIsRefused) {
+TEST_F(RealWindow, ASecondCopyOnTheSameDataFolderIsRefusedInAMessageBox) {
     const app::DataFolder taken(dataFolder.Path());
     Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "30", Process::Built("billiards"),
                   "--data-dir", dataFolder.Path().string()});
+    EXPECT_TRUE(CloseMessageBox(game));
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Errors(), testing::HasSubstr("another copy of the game is already running"));
 }
@@ -131,6 +166,8 @@ TEST_F(RealWindow, ADamagedTableStopsEitherProgramByFileAndRowAndLeavesTheSaveAl
         Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "30",
                       (copy.Path() / "bin" / program).string(), "--data-dir", dataFolder.Path().string()},
                      "until LobbyWindow\n");
+        // Only the game, which may have been started from the desktop, shows the message in a box too.
+        EXPECT_EQ(CloseMessageBox(game), program == std::string_view("billiards")) << program;
         EXPECT_EQ(game.Wait(), 1) << program;
         EXPECT_THAT(game.Errors(), testing::HasSubstr("Data/level.json, row 2")) << program;
         EXPECT_TRUE(engine::Files::Read(dataFolder.Path() / "brivso/plca.txt").value() == save) << program;
