@@ -131,6 +131,7 @@ void LevelListWindow::OnInit() {
     m_BtnPrevious = Require<Widget>("Anchor_Left/btn_pre_page");
 
     m_LevelScrollView->onDragFinished.Add(this, &LevelListWindow::OnLevelScrollViewDragFinished);
+    m_LevelScrollView->onWheel.Add(this, &LevelListWindow::OnLevelScrollViewWheel);
     m_PageWrapContent->Require("PF_page")->SetActive(false);
     m_PageWrapContent->onItemShow = {this, &LevelListWindow::OnFillItemData};
     m_PageCenterOn->onCenter.Set(this, &LevelListWindow::OnPageDoCenter);
@@ -297,6 +298,13 @@ void LevelListWindow::OnLevelScrollViewDragFinished() {
     const int step = momentum < 0 ? 1 : -1;
     if (std::abs(momentum) <= kSwipeMomentum || !ShowPage(m_CurrentPageIndex + step, true)) {
         m_PageCenterOn->Recenter();
+    }
+}
+
+// One notch of the mouse wheel turns one page, as a swipe does, up to the first or the last page.
+void LevelListWindow::OnLevelScrollViewWheel(int notches) {
+    const int step = notches > 0 ? 1 : -1;
+    for (int turned = 0; turned != notches && ShowPage(m_CurrentPageIndex + step, true); turned += step) {
     }
 }
 
