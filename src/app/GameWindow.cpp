@@ -136,6 +136,14 @@ void GameWindow::Take(const SDL_Event& event) {
             }
         }
         break;
+    case SDL_MOUSEWHEEL:
+        // Whole notches, in the sense that the desktop has chosen: a touch pad's small strokes add up to one
+        // before they count.
+        if (event.wheel.x != 0 || event.wheel.y != 0) {
+            Input::TurnWheel(ScreenPoint(event.wheel.mouseX, event.wheel.mouseY),
+                             Vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)));
+        }
+        break;
     case SDL_TEXTINPUT:
         Input::Type(event.text.text);
         break;

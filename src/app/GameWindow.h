@@ -11,7 +11,8 @@ struct SDL_WindowEvent;
 
 namespace app {
 
-/// The game in a window on the desktop: the mouse is a finger, Escape the back key and minimising a pause.
+/// The game in a window on the desktop: the mouse is a finger whose wheel scrolls, Escape the back key and
+/// minimising a pause.
 class GameWindow : public engine::Object {
 public:
     /// Throws, with a message for the player, if the game cannot start.

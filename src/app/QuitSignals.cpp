@@ -23,4 +23,9 @@ bool WasAskedToQuit() {
     return wasAsked;
 }
 
+void ReleaseQuitSignals() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
 } // namespace app

@@ -7,4 +7,7 @@ namespace app {
 void CatchQuitSignals();
 bool WasAskedToQuit();
 
+/// SIGINT and SIGTERM end the program again, as they do before `CatchQuitSignals`.
+void ReleaseQuitSignals();
+
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/GameWindow.h"
 #include "app/QuitSignals.h"
+#include "framework/AppConst.h"
 
 #include <fmt/format.h>
 
@@ -12,6 +13,11 @@ int main(int argc, char** argv) try {
     app::GameWindow(std::get<app::Options>(options)).Run();
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "Cue & Rail cannot run: {}\n", error.what());
+    const std::string message = fmt::format("Cue & Rail cannot run: {}", error.what());
+    fmt::print(stderr, "{}\n", message);
+    // Started from the desktop there is no terminal to read that in. While the box is up, a signal ends
+    // the program as it would any other.
+    app::ReleaseQuitSignals();
+    engine::Surface::ShowError(std::string(Game::AppConst::GameName), message);
     return 1;
 }

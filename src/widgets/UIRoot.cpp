@@ -3,12 +3,14 @@
 #include <ranges>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Input.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/World.h"
 #include "widgets/Geometry.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "widgets/input/HitBox.h"
+#include "widgets/scroll/ScrollView.h"
 
 namespace widgets {
 
@@ -131,6 +133,21 @@ void UIRoot::FitCamera() {
 
 void UIRoot::RouteTouches() {
     m_Router.Route(*this);
+    RouteWheel();
+}
+
+// The wheel goes where a drag from the pointer would; nowhere else does it mean anything.
+void UIRoot::RouteWheel() {
+    const Vec2 notches = Input::WheelNotches();
+    if (notches == Vec2(0)) {
+        return;
+    }
+    if (const Ref<HitBox> hit = TopHitBoxAt(Input::WheelPosition())) {
+        if (const auto forwarder = hit->sceneObject()->FindComponent<DragScrollView>();
+            forwarder && forwarder->IsActiveAndEnabled()) {
+            forwarder->OnWheel(notches);
+        }
+    }
 }
 
 } // namespace widgets

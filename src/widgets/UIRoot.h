@@ -56,6 +56,7 @@ public:
 private:
     void FitCamera();
     void RouteTouches();
+    void RouteWheel();
 
     engine::Ref<engine::Camera> m_Camera;
     Outline m_Outline;

@@ -28,6 +28,7 @@ TEST(CommandLine, TheGameSaysWhyItCannotStart) {
              {"billiards", "--size=big", 2, "WxH"},
              {"billiards", "--set=adverts=many", 2, "rewarded, all and none"},
              {"billiards", dataDir, 1, "display"},
+             {"billiards", dataDir + "/taken", 1, "another copy"},
              {"billiards-drive", dataDir + "/file/under", 1, "cannot be written"},
              {"billiards-drive", dataDir + "/taken", 1, "another copy"},
              {"billiards-drive", dataDir + "/malformed", 1, "settings.json"},

@@ -2,7 +2,7 @@
 #include "data/Scrambling.h"
 #include "driver/Interface.h"
 #include "engine/core/Fields.h"
-#include "support/GameTest.h"
+#include "game/menus/MenuTest.h"
 #include "support/Process.h"
 
 #include <csignal>
@@ -24,7 +24,7 @@ std::string GameLog(const std::filesystem::path& dataFolder) {
     return log;
 }
 
-class RealWindow : public GameTest {
+class RealWindow : public MenuTest {
 protected:
     static constexpr glm::ivec2 kSize{960, 540};
 
@@ -44,13 +44,66 @@ protected:
     }
 
     void Drag(Vec2 from, Vec2 to) const {
-        const std::string script =
-            fmt::format("xdotool {} mousedown 1 {} mouseup 1 sleep 0.7", MoveTo(from), MoveTo(to));
-        std::vector<std::string> command{display};
+        Xdotool(fmt::format("{} mousedown 1 {} mouseup 1 sleep 0.7", MoveTo(from), MoveTo(to)));
+    }
+
+    void Xdotool(std::string_view script) const {
+        std::vector<std::string> command{display, "xdotool"};
         for (const std::string_view word : engine::Split(script, " ")) {
             command.emplace_back(word);
         }
         ASSERT_EQ(Process(command).Wait(), 0);
+    }
+
+    /// Whether any widget that takes touches, other than the background of a window or a list, lies under the
+    /// point.
+    bool IsOnAButton(Vec2 point) {
+        const engine::Json answer = Do("widgets");
+        for (const engine::Json& widget : answer["widgets"].Items()) {
+            const engine::Json::Array rect = widget["rect"].Items();
+            const engine::Rect area{*rect.at(0).Get<float>(), *rect.at(1).Get<float>(),
+                                    *rect.at(2).Get<float>(), *rect.at(3).Get<float>()};
+            if (widget["clickable"] == engine::Json(true) && area.Contains(point) &&
+                !widget["path"].Get<std::string>()->ends_with("ScrollBg") &&
+                !widget["path"].Get<std::string>()->ends_with("_WindowBgCollider")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Waits for the game's message box and presses the key of its OK button. False if the game ends without
+    /// putting one up.
+    bool CloseMessageBox(Process& game) const {
+        const auto run = [this](std::vector<std::string> command) {
+            command.insert(command.begin(), {display, "xdotool"});
+            Process xdotool(command);
+            xdotool.Wait();
+            return xdotool.Output();
+        };
+        const auto value = [](const std::string& answer, const std::string& name) {
+            const std::size_t start = answer.find(name + "=");
+            return start == std::string::npos ? -1 : std::stoi(answer.substr(start + name.size() + 1));
+        };
+        bool closed = false;
+        Eventually([&] {
+            if (!game.IsRunning()) {
+                return true;
+            }
+            // A box without a parent window lies across the middle of the screen, a third of the way down.
+            // The game's own window, while it is there, is no lower than half the screen.
+            const std::string pointer = run({"mousemove", std::to_string(kSize.x / 2),
+                                             std::to_string(kSize.y / 3), "getmouselocation", "--shell"});
+            const std::string window = std::to_string(value(pointer, "WINDOW"));
+            const int height = value(run({"getwindowgeometry", "--shell", window}), "HEIGHT");
+            closed = height > 0 && height < kSize.y / 2 && game.IsRunning();
+            if (closed) {
+                // The game's window may have held the keyboard's focus; with it gone, nothing does.
+                run({"windowfocus", window, "key", "Return"});
+            }
+            return closed;
+        });
+        return closed;
     }
 
     Process server{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
@@ -94,10 +147,48 @@ TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
     EXPECT_EQ(State()["player"]["passed"], 10001);
 }
 
-TEST_F(RealWindow, ASecondCopyOnTheSameDataFolderIsRefused) {
+TEST_F(RealWindow, TheMouseWheelTurnsThePagesOfTheLevelList) {
+    options.size = kSize;
+    StartWithLevelsPassed(8);
+    // Every gesture below is repeated until a level starts. So each one does no harm where it comes too
+    // early: the press that opens the list falls on nothing in the list, and the play button's on nothing
+    // in the lobby or the list.
+    const engine::Json::Array arcadeRect = Seen("btn_Arcade")["rect"].Items();
+    const Vec2 arcadeCorner(*arcadeRect.at(0).Get<float>(), *arcadeRect.at(1).Get<float>());
+    const Vec2 arcade = arcadeCorner + Vec2(10, 10);
+    OpenLevelList();
+    ASSERT_EQ(TextOf("title/Label"), "Stage 2");
+    ASSERT_FALSE(IsOnAButton(arcade));
+    const Vec2 level = driver::TouchPointOf("level_10009");
+    Do("tap level_10009; until LevelDetailWindow");
+    const Vec2 play = driver::TouchPointOf("btn_play");
+    Do("tap btn_close; wait 1");
+    ASSERT_FALSE(IsOnAButton(play));
+    Do("back; wait 1");
+    ASSERT_FALSE(IsOnAButton(play));
+    Quit();
+
+    Process game({display, "SDL_AUDIODRIVER=no-such-device", Process::Built("billiards"),
+                  fmt::format("--size={}x{}", kSize.x, kSize.y), "--data-dir", dataFolder.Path().string()});
+    const auto started = [&] { return GameLog(dataFolder.Path()).find("levelId = ") != std::string::npos; };
+    ASSERT_TRUE(Eventually([&] {
+        Drag(arcade, arcade);
+        Xdotool(fmt::format("{} click --repeat 3 --delay 150 4 sleep 1", MoveTo(level)));
+        Drag(level, level);
+        Drag(play, play);
+        return started() || !game.IsRunning();
+    })) << GameLog(dataFolder.Path());
+    EXPECT_THAT(GameLog(dataFolder.Path()), testing::HasSubstr("levelId = 10001"))
+        << "the list was still on the second page";
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
+TEST_F(RealWindow, ASecondCopyOnTheSameDataFolderIsRefusedInAMessageBox) {
     const app::DataFolder taken(dataFolder.Path());
     Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "30", Process::Built("billiards"),
                   "--data-dir", dataFolder.Path().string()});
+    EXPECT_TRUE(CloseMessageBox(game));
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Errors(), testing::HasSubstr("another copy of the game is already running"));
 }
@@ -131,6 +222,8 @@ TEST_F(RealWindow, ADamagedTableStopsEitherProgramByFileAndRowAndLeavesTheSaveAl
         Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "30",
                       (copy.Path() / "bin" / program).string(), "--data-dir", dataFolder.Path().string()},
                      "until LobbyWindow\n");
+        // Only the game, which may have been started from the desktop, shows the message in a box too.
+        EXPECT_EQ(CloseMessageBox(game), program == std::string_view("billiards")) << program;
         EXPECT_EQ(game.Wait(), 1) << program;
         EXPECT_THAT(game.Errors(), testing::HasSubstr("Data/level.json, row 2")) << program;
         EXPECT_TRUE(engine::Files::Read(dataFolder.Path() / "brivso/plca.txt").value() == save) << program;

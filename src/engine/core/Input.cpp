@@ -17,6 +17,10 @@ struct Devices {
     std::vector<Key> keys;
     std::string queuedText;
     std::string text;
+    Vec2 queuedWheel{0};
+    Vec2 wheel{0};
+    Vec2 queuedWheelPosition{0};
+    Vec2 wheelPosition{0};
 };
 
 /// False if the finger has changed in this frame in a way that the event would hide.
@@ -108,6 +112,20 @@ void Type(std::string_view text) {
     PerRun<Devices>().queuedText += text;
 }
 
+Vec2 WheelNotches() {
+    return PerRun<Devices>().wheel;
+}
+
+Vec2 WheelPosition() {
+    return PerRun<Devices>().wheelPosition;
+}
+
+void TurnWheel(Vec2 position, Vec2 notches) {
+    Devices& devices = PerRun<Devices>();
+    devices.queuedWheel += notches;
+    devices.queuedWheelPosition = position;
+}
+
 void BeginFrame() {
     Devices& devices = PerRun<Devices>();
     std::erase_if(devices.touches, [](const Touch& touch) { return !touch.IsDown(); });
@@ -126,6 +144,8 @@ void BeginFrame() {
 
     devices.keys = std::exchange(devices.queuedKeys, {});
     devices.text = std::exchange(devices.queuedText, {});
+    devices.wheel = std::exchange(devices.queuedWheel, Vec2(0));
+    devices.wheelPosition = devices.queuedWheelPosition;
 }
 
 } // namespace engine::Input

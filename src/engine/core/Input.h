@@ -41,6 +41,12 @@ bool TakeKey(Key key);
 /// The text typed in this frame, as UTF-8.
 const std::string& TypedText();
 
+/// How far the mouse wheel turned in this frame, in notches: +y away from the player, +x to the right.
+Vec2 WheelNotches();
+
+/// Where the pointer was as the wheel last turned, in pixels from the bottom left.
+Vec2 WheelPosition();
+
 /// For whoever stands for the device. The events take effect from the next frame on, in order.
 void Press(Vec2 position, int fingerId = 0);
 void Move(Vec2 position, int fingerId = 0);
@@ -48,6 +54,7 @@ void Release(int fingerId = 0);
 void CancelTouches();
 void PressKey(Key key);
 void Type(std::string_view text);
+void TurnWheel(Vec2 position, Vec2 notches);
 
 /// For the frame loop.
 void BeginFrame();

@@ -60,6 +60,16 @@ Surface::Surface(glm::ivec2 hiddenSize) {
     Open({.size = hiddenSize}, SDL_WINDOW_HIDDEN);
 }
 
+bool Surface::ShowError(const std::string& title, const std::string& message) {
+    if (!StartVideo(false)) {
+        return false;
+    }
+    const bool shown = HasDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                                                                message.c_str(), nullptr) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shown;
+}
+
 Surface::~Surface() {
 #ifdef __SANITIZE_ADDRESS__
     // Once the graphics driver is unloaded, what it still held would be reported as our leaks.

@@ -26,6 +26,10 @@ public:
     /// Needs no display and shows nothing. `Capture` is not bound to its size.
     explicit Surface(glm::ivec2 hiddenSize);
 
+    /// Shows an error in the system's own message box, with one OK button, and returns once it is closed.
+    /// Shows nothing and returns false when there is no display. No surface may be open meanwhile.
+    static bool ShowError(const std::string& title, const std::string& message);
+
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     ~Surface();

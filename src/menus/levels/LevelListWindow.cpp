@@ -133,6 +133,7 @@ void LevelListWindow::OnInit() {
     m_BtnPrevious = Require<Widget>("Anchor_Left/btn_pre_page");
 
     m_LevelScrollView->onDragFinished.Add(this, &LevelListWindow::OnLevelScrollViewDragFinished);
+    m_LevelScrollView->onWheel.Add(this, &LevelListWindow::OnLevelScrollViewWheel);
     m_PageWrapContent->Require("PF_page")->SetActive(false);
     m_PageWrapContent->onItemShow = {this, &LevelListWindow::OnFillItemData};
     m_PageCenterOn->onCenter.Set(this, &LevelListWindow::OnPageDoCenter);
@@ -311,6 +312,13 @@ void LevelListWindow::OnLevelScrollViewDragFinished() {
     // A swipe past the first or the last page turns nothing; the view springs back into its bounds.
     m_LevelScrollView->currentMomentum = Vec3(0);
     ShowPage(m_CurrentPageIndex + (momentum < 0 ? 1 : -1), true);
+}
+
+// One notch of the mouse wheel turns one page, as a swipe does, up to the first or the last page.
+void LevelListWindow::OnLevelScrollViewWheel(int notches) {
+    const int step = notches > 0 ? 1 : -1;
+    for (int turned = 0; turned != notches && ShowPage(m_CurrentPageIndex + step, true); turned += step) {
+    }
 }
 
 } // namespace Game

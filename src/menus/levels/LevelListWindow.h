@@ -52,6 +52,7 @@ private:
     void OnFillItemData(const Ref<SceneObject>& pageObject, int index);
     void OnPageDoCenter(const Ref<SceneObject>& centered);
     void OnLevelScrollViewDragFinished();
+    void OnLevelScrollViewWheel(int notches);
 
     Ref<ScrollView> m_LevelScrollView;
     Ref<ScrollWrapContent> m_PageWrapContent;

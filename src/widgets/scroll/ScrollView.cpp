@@ -24,6 +24,9 @@ constexpr float kSpringBackStrength = 13;
 constexpr float kOverpull = 0.4F;
 constexpr float kLeastGap = 0.5F;
 
+/// The drag that one notch of the mouse wheel stands for.
+constexpr float kWheelNotch = 120;
+
 } // namespace
 
 ENGINE_COMPONENT(ScrollView);
@@ -109,6 +112,25 @@ void ScrollView::EndDrag() {
     }
 }
 
+void ScrollView::Wheel(Vec2 notches) {
+    // A turn towards the player, or to the right, brings the end into view. A list that only moves sideways
+    // takes the one for the other.
+    const Vec2 towardsEnd =
+        CanMoveVertically() ? Vec2(notches.x, -notches.y) : Vec2(notches.x - notches.y, 0);
+    if (onWheel.HasHandlers()) {
+        const int steps = static_cast<int>(CanMoveVertically() ? towardsEnd.y : towardsEnd.x);
+        if (steps != 0) {
+            onWheel(steps);
+        }
+        return;
+    }
+    SpringPanel::Stop(sceneObject());
+    Press();
+    Drag(Vec2(-towardsEnd.x, towardsEnd.y) * kWheelNotch);
+    currentMomentum = Vec3(0);
+    RestrictWithinBounds(false);
+}
+
 void ScrollView::Describe(Fields& fields) {
     fields.Choice("movement", movement,
                   {{"Horizontal", Movement::Horizontal},
@@ -189,6 +211,12 @@ void DragScrollView::OnDragEnd() {
     if (const auto view = std::exchange(m_Dragged, nullptr);
         view && view->sceneObject()->IsActiveInHierarchy()) {
         view->EndDrag();
+    }
+}
+
+void DragScrollView::OnWheel(Vec2 notches) {
+    if (TakesDrags() && !Target()->IsDragging()) {
+        Target()->Wheel(notches);
     }
 }
 

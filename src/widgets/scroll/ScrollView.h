@@ -21,6 +21,10 @@ public:
 
     engine::Event<> onDragFinished;
 
+    /// While anyone listens, the wheel raises this instead of moving the content: with the notches towards
+    /// the end of the content (down, or to the right), negative for the way back.
+    engine::Event<int> onWheel;
+
     engine::Ref<Panel> ClipPanel() const { return Require<Panel>(); }
     bool CanMoveHorizontally() const { return movement != Movement::Vertical; }
     bool CanMoveVertically() const { return movement != Movement::Horizontal; }
@@ -46,6 +50,10 @@ public:
     void BeginDrag();
     void Drag(engine::Vec2 delta);
     void EndDrag();
+
+    /// Moves the content as a drag of the same length would, within the same limits, and lets go without a
+    /// throw. `notches` as `engine::Input::WheelNotches`.
+    void Wheel(engine::Vec2 notches);
 
     void Describe(engine::Fields& fields) override;
     void OnDeactivated() override;
@@ -78,6 +86,9 @@ public:
     void OnDrag(engine::Vec2 delta) override;
     void OnDragEnd() override;
     bool TakesDrags() const override;
+
+    /// The wheel over the object scrolls the view that a drag from there would.
+    void OnWheel(engine::Vec2 notches);
 
 private:
     engine::Ref<ScrollView> Target() const;

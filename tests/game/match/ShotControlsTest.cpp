@@ -60,6 +60,20 @@ TEST_F(ShotControlsTest, TheRulerTurnsTheCueFinelyAndNeverRunsOutOfScale) {
     }
 }
 
+TEST_F(ShotControlsTest, TheMouseWheelNeitherAimsNorStrikes) {
+    Do("aim 45");
+    const float aim = Aim();
+    for (const Vec2 point : {BallOnScreen(0), BallOnScreen(9), OnScreen("bg_ruler"), OnScreen("pos_top")}) {
+        for (const float notches : {3.0F, -3.0F}) {
+            Input::TurnWheel(point, {0, notches});
+            Do("wait 0.3");
+        }
+    }
+    EXPECT_EQ(Aim(), aim);
+    EXPECT_EQ(Table()["resting"], Json(true));
+    EXPECT_EQ(Count("round"), 1);
+}
+
 TEST_F(ShotControlsTest, TheHitPointStaysOnTheBallSnapsAndIsPlayedOnce) {
     Do("tap btn_BallHitPoint");
     const Ref<BallHitPoint> picker = FindObjectOfType<BallHitPoint>();

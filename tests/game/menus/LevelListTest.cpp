@@ -134,6 +134,28 @@ TEST_F(LevelListTest, APageFliesInWithItsButtonsOffUntilTheFrameEndsAndItsUnused
     EXPECT_LT(glm::distance(last->LocalPosition(), place), 0.01F);
 }
 
+TEST_F(LevelListTest, EachNotchOfTheMouseWheelTurnsOnePageAsFarAsThereArePages) {
+    StartWithLevelsPassed(8);
+    OpenLevelList();
+    const auto turn = [&](Vec2 point, float notches) {
+        engine::Input::TurnWheel(point, {0, notches});
+        Do("wait 1");
+        return Stage();
+    };
+    const Vec2 levels(960, 620);
+    EXPECT_EQ(turn(levels, -1), "Stage 3") << "towards the player";
+    EXPECT_EQ(turn(levels, 1), "Stage 2");
+    EXPECT_EQ(turn(levels, 3), "Stage 1") << "three notches at once, where there is only one page more";
+    EXPECT_EQ(turn(driver::TouchPointOf("level_10002"), -2), "Stage 3") << "over a level";
+    EXPECT_FALSE(IsShown("LevelDetailWindow"));
+
+    const int pages = static_cast<int>(DataInfoManager::Instance()->GetAllLevelIds().size() + 7) / 8;
+    EXPECT_EQ(turn(levels, -100), fmt::format("Stage {}", pages));
+    EXPECT_TRUE(IsVisible("next_page_lock"));
+    EXPECT_EQ(turn(driver::TouchPointOf("btn_pre_page"), 1), fmt::format("Stage {}", pages))
+        << "beside the pages";
+}
+
 TEST_F(LevelListTest, OpensOnTheLastPageOnceEveryLevelIsPassed) {
     Start();
     const int count = DataInfoManager::Instance()->GetLevelCount();

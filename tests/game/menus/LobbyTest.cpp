@@ -1,5 +1,9 @@
+#include "driver/Interface.h"
+#include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "game/menus/MenuTest.h"
+#include "menus/settings/RuleWindow.h"
+#include "ui/core/windows/UIManager.h"
 
 namespace Game {
 namespace {
@@ -21,6 +25,26 @@ TEST_F(LobbyTest, PortraitLanguageAndSwitchesTakeEffectAtOnceAndSurviveARestart)
         Start();
         Do("wait 0.7; tap btn_setting; until SettingWindow");
     }
+}
+
+TEST_F(LobbyTest, TheMouseWheelScrollsTheRulesWithinTheirText) {
+    Start();
+    UIManager::Instance()->ShowWindow<RuleWindow>();
+    Do("until RuleWindow");
+    const auto turn = [&](float notches) {
+        engine::Input::TurnWheel(driver::TouchPointOf("bg/ScrollBg"), {0, notches});
+        Do("wait 1");
+        return engine::FindSceneObject("label_rule")->Position().y;
+    };
+    const float top = turn(1);
+    EXPECT_GT(turn(-3), top) << "the text moves up";
+    for (int notch = 0; notch < 100; ++notch) {
+        engine::Input::TurnWheel(driver::TouchPointOf("bg/ScrollBg"), {0, -1});
+        Do("wait 0.02");
+    }
+    const float end = turn(-1);
+    EXPECT_EQ(turn(-1), end) << "it stops at the end";
+    EXPECT_EQ(turn(100), top);
 }
 
 TEST_F(LobbyTest, TheBackKeyAsksBeforeQuitting) {
