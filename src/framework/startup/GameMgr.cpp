@@ -6,24 +6,43 @@
 #include "engine/core/Assets.h"
 #include "engine/core/World.h"
 #include "engine/net/Network.h"
+#include "framework/localization/LocalizationManager.h"
 #include "framework/loop/Timer.h"
 #include "framework/messages/EventMsgHelper.h"
 #include "services/analytics/StatisticsHelper.h"
 #include "services/bridge/SDKManager.h"
 #include "services/network/SimpleHttp.h"
 #include "services/server/NetMgr.h"
+#include "ui/core/dialogs/MessageBox.h"
 
 namespace Game {
 namespace {
 
 constexpr float kFirstReprobeSeconds = 30;
 constexpr float kReprobeSeconds = 90;
+constexpr int kWordCannotSave = 103;
 
 std::string SaveFile() {
     return AppConst::DataPath().append(AppConst::PersistentDataFileName);
 }
 
 } // namespace
+
+/// The outcomes of the writes of the save, in order, until the main thread takes them.
+struct GameMgr::SaveOutcomes {
+    void Add(bool written) {
+        const std::scoped_lock lock(mutex);
+        outcomes.push_back(written);
+    }
+
+    std::vector<bool> Take() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(outcomes, {});
+    }
+
+    std::mutex mutex;
+    std::vector<bool> outcomes;
+};
 
 void GameMgr::StartGame() {
     LoginGameTime = LocalTicks::Now();
@@ -66,10 +85,32 @@ void GameMgr::CreateSave() {
     SaveGameData();
 }
 
+/// A save that fails leaves the old file whole and the record in hand; the next save, or the quit, tries
+/// again.
 void GameMgr::SaveGameData() {
     if (CanEnterGame && !World::Failure()) {
         Player().SerializableSavePlayerInfo();
-        DataMaster::WriteToFile(SaveFile(), Player().ToJson().Dump());
+        if (!mSaveOutcomes) {
+            mSaveOutcomes = std::make_shared<SaveOutcomes>();
+        }
+        DataMaster::WriteToFile(SaveFile(), Player().ToJson().Dump(),
+                                [outcomes = mSaveOutcomes](std::error_code error) { outcomes->Add(!error); });
+    }
+}
+
+void GameMgr::OnFrame() {
+    HearSaveOutcomes();
+}
+
+void GameMgr::HearSaveOutcomes() {
+    if (mSaveOutcomes) {
+        for (const bool written : mSaveOutcomes->Take()) {
+            mSaveWarningWaits = !written && (mSaveWarningWaits || !mIsSaveFailing);
+            mIsSaveFailing = !written;
+        }
+    }
+    if (mSaveWarningWaits && MessageBox::ShowNotice(LocalizationManager::GetWordMsgByID(kWordCannotSave))) {
+        mSaveWarningWaits = false;
     }
 }
 
