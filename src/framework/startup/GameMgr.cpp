@@ -15,6 +15,8 @@
 #include "services/server/NetMgr.h"
 #include "ui/core/dialogs/MessageBox.h"
 
+#include <fstream>
+
 namespace Game {
 namespace {
 
@@ -24,6 +26,17 @@ constexpr int kWordCannotSave = 103;
 
 std::string SaveFile() {
     return AppConst::DataPath().append(AppConst::PersistentDataFileName);
+}
+
+/// The folder and an empty save, before the first save fills it: should the run end before that is written,
+/// the next start restores the record from its backups rather than beginning afresh. If they cannot be made,
+/// the save reports it.
+void CreateEmptySaveFile() {
+    std::error_code error;
+    std::filesystem::create_directories(AppConst::DataPath(), error);
+    if (error || !std::ofstream(SaveFile(), std::ios::app)) {
+        Log::Error("cannot create {}: {}", SaveFile(), error ? error.message() : "it cannot be opened");
+    }
 }
 
 } // namespace
@@ -82,6 +95,7 @@ void GameMgr::CreateSave() {
     CanEnterGame = true;
     StatisticsHelper::SendStartGamePro(StatisticsHelper::GameProgressType::data_init);
     Player().IsCanRecover = true;
+    CreateEmptySaveFile();
     SaveGameData();
 }
 

@@ -37,6 +37,13 @@ protected:
         return true;
     }
 
+    /// The last save, at quit, fails too.
+    void QuitWhileSavesFail() {
+        options.now = engine::Time::UnixNow();
+        game.reset();
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("cannot write")));
+    }
+
     static constexpr const char* kBlocker = "brivso/plca.txt.new";
 };
 
@@ -66,6 +73,21 @@ TEST_F(SaveFailureTest, ThePlayerIsToldOnceAndTheCoinsOutlastTheFailure) {
     AllowSaves();
     Start();
     EXPECT_EQ(Coins(), coins + 400);
+}
+
+TEST_F(SaveFailureTest, AFirstRunWhoseSavesAllFailIsRestoredFromTheBackupsNextTime) {
+    BlockSaves();
+    Start();
+    EXPECT_TRUE(Warns());
+    EXPECT_EQ(SaveBytes(), "") << "an empty save, made before the first save";
+    Player().SetPlayerHealth(Coins() + 100);
+    const int coins = Coins();
+    QuitWhileSavesFail();
+
+    AllowSaves();
+    Start();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("the stored PlayerPassLvMax preference is empty"));
 }
 
 } // namespace
