@@ -59,11 +59,11 @@ void DataMaster::OnFrame() {
     }
 }
 
-void DataMaster::WriteToFile(const std::filesystem::path& path, std::string bytes) {
+void DataMaster::WriteToFile(const std::filesystem::path& path, std::string bytes, Files::WriteDone done) {
     if (bytes.empty()) {
         throw std::runtime_error("file not exit or data is null " + path.string());
     }
-    Files::ReplaceInBackground(path, Nuke(std::move(bytes)));
+    Files::ReplaceInBackground(path, Nuke(std::move(bytes)), std::move(done));
 }
 
 std::string DataMaster::Nuke(std::string bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "framework/Singleton.h"
 
@@ -26,9 +27,10 @@ public:
     static Json resourcesLoad(const std::string& path, int scrambleFlag);
 
     /// Scrambles the text and replaces the file with it, in the background and in order. Whatever happens,
-    /// the file holds either the old content or the new; a failure is logged. Throws if there is nothing to
-    /// write.
-    static void WriteToFile(const std::filesystem::path& path, std::string bytes);
+    /// the file holds either the old content or the new; a failure is logged, and `done` hears the outcome on
+    /// the writer's thread. Throws if there is nothing to write.
+    static void WriteToFile(const std::filesystem::path& path, std::string bytes,
+                            engine::Files::WriteDone done = {});
 
     static std::string Nuke(std::string bytes);
     static std::string GetAssetsPath();

@@ -47,7 +47,6 @@ protected:
 TEST_F(SaveFileTest, EverythingSurvivesRestartsUnchanged) {
     LeaveALevelUnfinished();
     Player().SetPlayerEnergy(Player().PlayerEnergyMax() + 2);
-    Player().SetPlayerEnergy(Player().PlayerEnergyMax() + 1);
     Player().SetPlayerHeadMsg("7");
     Player().SetGameLanguage(15);
     Player().SetPlayerLogicCountSumDict("mode_select", 4);
@@ -65,6 +64,21 @@ TEST_F(SaveFileTest, EverythingSurvivesRestartsUnchanged) {
     const std::string before = withoutTime();
     Start(10);
     EXPECT_EQ(withoutTime(), before);
+}
+
+TEST_F(SaveFileTest, ASavedEnergyOnePastTheMaximumLoadsAsTheMaximum) {
+    const int full = Player().PlayerEnergyMax();
+    for (const auto& [saved, loaded] : {std::pair{0, 0},
+                                        {full - 1, full - 1},
+                                        {full, full},
+                                        {full + 1, full},
+                                        {full + 2, full + 2},
+                                        {full + 9, full + 9}}) {
+        Quit();
+        EditSave("mPlayerEnergy", MaskedInt(saved).Text());
+        Start();
+        EXPECT_EQ(Player().PlayerEnergy(), loaded) << saved;
+    }
 }
 
 TEST_F(SaveFileTest, ADamagedSaveIsRestoredFromTheBackups) {

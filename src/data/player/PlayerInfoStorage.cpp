@@ -157,11 +157,14 @@ void PlayerInfo::TakeOver(const PlayerSave& saved) {
 }
 
 void PlayerInfo::TakeOverAmounts(const PlayerSave& saved) {
-    const std::optional<int> energy = MaskedInt::Unmask(saved.mPlayerEnergy);
-    if (!energy) {
+    // A saved energy goes through the setter, against the start energy: one point past the maximum is held
+    // at the maximum. Its backup is taken as it stands.
+    if (const std::optional<int> energy = MaskedInt::Unmask(saved.mPlayerEnergy)) {
+        SetPlayerEnergy(*energy);
+    } else {
         Log::Error("Data 'energy = '{}", saved.mPlayerEnergy);
+        StoreEnergy(BackedUpAmount(kEnergyKey, "energy", dTl));
     }
-    StoreEnergy(energy ? *energy : BackedUpAmount(kEnergyKey, "energy", dTl));
 
     const std::optional<int> coins = MaskedInt::Unmask(saved.mPlayerHealth);
     if (!coins) {

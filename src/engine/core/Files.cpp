@@ -64,13 +64,14 @@ class Writer {
 public:
     ~Writer() { Finish(); }
 
-    void Post(fs::path path, std::string bytes) {
+    void Post(fs::path path, std::string bytes, WriteDone done) {
         const std::scoped_lock lock(m_Mutex);
         const auto waiting = std::ranges::find(m_Waiting, path, &Write::path);
         if (waiting != m_Waiting.end()) {
             waiting->bytes = std::move(bytes);
+            waiting->done = std::move(done);
         } else {
-            m_Waiting.push_back({std::move(path), std::move(bytes)});
+            m_Waiting.push_back({std::move(path), std::move(bytes), std::move(done)});
         }
         m_Changed.notify_all();
     }
@@ -84,6 +85,7 @@ private:
     struct Write {
         fs::path path;
         std::string bytes;
+        WriteDone done;
     };
 
     void Work(const std::stop_token& stop) {
@@ -93,11 +95,19 @@ private:
             m_Waiting.pop_front();
             m_Writing = true;
             lock.unlock();
+            std::error_code outcome;
             try {
                 Replace(write.path, write.bytes);
                 Log::Info("file: {} write suc", write.path.string());
+            } catch (const std::system_error& error) {
+                Log::Error("{}", error.what());
+                outcome = error.code() ? error.code() : std::make_error_code(std::errc::io_error);
             } catch (const std::exception& error) {
                 Log::Error("{}", error.what());
+                outcome = std::make_error_code(std::errc::io_error);
+            }
+            if (write.done) {
+                write.done(outcome);
             }
             lock.lock();
             m_Writing = false;
@@ -134,8 +144,8 @@ void Replace(const fs::path& path, std::string_view bytes) {
     Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
-void ReplaceInBackground(fs::path path, std::string bytes) {
-    PerRun<Writer>().Post(std::move(path), std::move(bytes));
+void ReplaceInBackground(fs::path path, std::string bytes, WriteDone done) {
+    PerRun<Writer>().Post(std::move(path), std::move(bytes), std::move(done));
 }
 
 void FinishWrites() {

@@ -6,24 +6,56 @@
 #include "engine/core/Assets.h"
 #include "engine/core/World.h"
 #include "engine/net/Network.h"
+#include "framework/localization/LocalizationManager.h"
 #include "framework/loop/Timer.h"
 #include "framework/messages/EventMsgHelper.h"
 #include "services/analytics/StatisticsHelper.h"
 #include "services/bridge/SDKManager.h"
 #include "services/network/SimpleHttp.h"
 #include "services/server/NetMgr.h"
+#include "ui/core/dialogs/MessageBox.h"
+
+#include <fstream>
 
 namespace Game {
 namespace {
 
 constexpr float kFirstReprobeSeconds = 30;
 constexpr float kReprobeSeconds = 90;
+constexpr int kWordCannotSave = 103;
 
 std::string SaveFile() {
     return AppConst::DataPath().append(AppConst::PersistentDataFileName);
 }
 
+/// The folder and an empty save, before the first save fills it: should the run end before that is written,
+/// the next start restores the record from its backups rather than beginning afresh. If they cannot be made,
+/// the save reports it.
+void CreateEmptySaveFile() {
+    std::error_code error;
+    std::filesystem::create_directories(AppConst::DataPath(), error);
+    if (error || !std::ofstream(SaveFile(), std::ios::app)) {
+        Log::Error("cannot create {}: {}", SaveFile(), error ? error.message() : "it cannot be opened");
+    }
+}
+
 } // namespace
+
+/// The outcomes of the writes of the save, in order, until the main thread takes them.
+struct GameMgr::SaveOutcomes {
+    void Add(bool written) {
+        const std::scoped_lock lock(mutex);
+        outcomes.push_back(written);
+    }
+
+    std::vector<bool> Take() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(outcomes, {});
+    }
+
+    std::mutex mutex;
+    std::vector<bool> outcomes;
+};
 
 void GameMgr::StartGame() {
     LoginGameTime = LocalTicks::Now();
@@ -63,13 +95,36 @@ void GameMgr::CreateSave() {
     CanEnterGame = true;
     StatisticsHelper::SendStartGamePro(StatisticsHelper::GameProgressType::data_init);
     Player().IsCanRecover = true;
+    CreateEmptySaveFile();
     SaveGameData();
 }
 
+/// A save that fails leaves the old file whole and the record in hand; the next save, or the quit, tries
+/// again.
 void GameMgr::SaveGameData() {
     if (CanEnterGame && !World::Failure()) {
         Player().SerializableSavePlayerInfo();
-        DataMaster::WriteToFile(SaveFile(), Player().ToJson().Dump());
+        if (!mSaveOutcomes) {
+            mSaveOutcomes = std::make_shared<SaveOutcomes>();
+        }
+        DataMaster::WriteToFile(SaveFile(), Player().ToJson().Dump(),
+                                [outcomes = mSaveOutcomes](std::error_code error) { outcomes->Add(!error); });
+    }
+}
+
+void GameMgr::OnFrame() {
+    HearSaveOutcomes();
+}
+
+void GameMgr::HearSaveOutcomes() {
+    if (mSaveOutcomes) {
+        for (const bool written : mSaveOutcomes->Take()) {
+            mSaveWarningWaits = !written && (mSaveWarningWaits || !mIsSaveFailing);
+            mIsSaveFailing = !written;
+        }
+    }
+    if (mSaveWarningWaits && MessageBox::ShowNotice(LocalizationManager::GetWordMsgByID(kWordCannotSave))) {
+        mSaveWarningWaits = false;
     }
 }
 

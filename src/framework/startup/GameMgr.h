@@ -4,6 +4,7 @@
 #include "framework/Singleton.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Game {
 
@@ -34,6 +35,7 @@ public:
 
     void OnAppPause(bool /*paused*/) override { SaveGameData(); }
     void OnAppQuit() override { SaveGameData(); }
+    void OnFrame() override;
 
     bool CanEnterGame = false; ///< The player's record is ready.
     bool IsFirstEnterGame = true;
@@ -44,8 +46,16 @@ private:
     void CreateSave();
     void ReportNetState(bool reachable);
 
+    /// Tells the player once that saves are failing, and again if they fail after one has worked.
+    void HearSaveOutcomes();
+
+    struct SaveOutcomes;
+
     Ref<Timer> mTimerNetState;
     Handler<bool> mCurrentNetCall;
+    std::shared_ptr<SaveOutcomes> mSaveOutcomes; ///< Shared with the writer's thread.
+    bool mIsSaveFailing = false;                 ///< Since the last save that was written.
+    bool mSaveWarningWaits = false;              ///< For another message box to close.
 };
 
 } // namespace Game

@@ -34,17 +34,20 @@ TEST_F(Storage, DamagedPreferencesAreSetAside) {
 
 TEST_F(Storage, TheLastWriteWinsAndAFailedOneLeavesTheOldFile) {
     const std::filesystem::path file = dataFolder.Path() / "deep" / "file";
+    std::vector<std::error_code> outcomes; // the writer has finished before they are read
+    const Files::WriteDone note = [&outcomes](std::error_code outcome) { outcomes.push_back(outcome); };
     for (int version = 0; version <= 50; ++version) {
-        Files::ReplaceInBackground(file, std::to_string(version));
+        Files::ReplaceInBackground(file, std::to_string(version), version == 50 ? note : nullptr);
     }
     Restart();
     EXPECT_EQ(Files::Read(file), "50");
 
     std::filesystem::create_directory(file.string() + ".new");
-    Files::ReplaceInBackground(file, "lost");
+    Files::ReplaceInBackground(file, "lost", note);
     Files::FinishWrites();
     EXPECT_EQ(Files::Read(file), "50");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot write")));
+    EXPECT_THAT(outcomes, testing::ElementsAre(std::error_code(), std::errc::is_a_directory));
 }
 
 TEST(Json, ValuesAreGivenOnlyAsWhatTheyAre) {

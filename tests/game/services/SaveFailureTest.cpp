@@ -1,0 +1,94 @@
+#include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/menus/MenuTest.h"
+
+namespace Game {
+namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr int kWordCannotSave = 103;
+
+/// The whole game while its save cannot be written. Tests run as root, whom a read-only folder does not stop,
+/// so a folder takes the place of the temporary file that every save is written through: the write fails in
+/// the file system as it would on a full disk, and the save file itself is not touched.
+class SaveFailureTest : public MenuTest {
+protected:
+    void BlockSaves() const { std::filesystem::create_directories(dataFolder.Path() / kBlocker); }
+    void AllowSaves() const { std::filesystem::remove_all(dataFolder.Path() / kBlocker); }
+
+    std::string SaveBytes() const {
+        Files::FinishWrites();
+        return Files::Read(dataFolder.Path() / "brivso/plca.txt").value_or("(none)");
+    }
+
+    /// Whether the warning comes up once the writes so far have been tried, and if so closes it.
+    bool Warns() {
+        Files::FinishWrites();
+        Do("wait 0.5");
+        if (!IsShown("GenericMessageBoxWindow")) {
+            return false;
+        }
+        EXPECT_EQ(TextOf("label_content"), LocalizationManager::GetWordMsgByID(kWordCannotSave));
+        Do("until GenericMessageBoxWindow; tap btn_ok; wait 0.5");
+        return true;
+    }
+
+    /// The last save, at quit, fails too.
+    void QuitWhileSavesFail() {
+        options.now = engine::Time::UnixNow();
+        game.reset();
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("cannot write")));
+    }
+
+    static constexpr const char* kBlocker = "brivso/plca.txt.new";
+};
+
+TEST_F(SaveFailureTest, ThePlayerIsToldOnceAndTheCoinsOutlastTheFailure) {
+    Start();
+    const int coins = Coins();
+    const std::string before = SaveBytes();
+    BlockSaves();
+    Player().SetPlayerHealth(coins + 100);
+    EXPECT_TRUE(Warns());
+    Player().SetPlayerHealth(coins + 200);
+    EXPECT_FALSE(Warns()) << "once is enough";
+    EXPECT_EQ(SaveBytes(), before);
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("cannot write"))));
+    EXPECT_EQ(Coins(), coins + 200);
+
+    // A save that works ends the warning, so the next failure tells again.
+    AllowSaves();
+    Player().SetPlayerHealth(coins + 300);
+    EXPECT_FALSE(Warns());
+    BlockSaves();
+    Player().SetPlayerHealth(coins + 400);
+    EXPECT_TRUE(Warns());
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+    // The quit tries again.
+    AllowSaves();
+    Start();
+    EXPECT_EQ(Coins(), coins + 400);
+}
+
+TEST_F(SaveFailureTest, AFirstRunWhoseSavesAllFailIsRestoredFromTheBackupsNextTime) {
+    BlockSaves();
+    Start();
+    EXPECT_TRUE(Warns());
+    EXPECT_EQ(SaveBytes(), "") << "an empty save, made before the first save";
+    Player().SetPlayerHealth(Coins() + 100);
+    const int coins = Coins();
+    QuitWhileSavesFail();
+
+    AllowSaves();
+    Start();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("the stored PlayerPassLvMax preference is empty"));
+}
+
+} // namespace
+} // namespace Game
