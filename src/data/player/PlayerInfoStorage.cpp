@@ -227,7 +227,13 @@ void PlayerInfo::CatchUp(const PlayerSave& saved) {
 
 void PlayerInfo::Restore() {
     IsCanRecover = true;
-    StoreEnergy(BackedUpAmount(kEnergyKey, "energy", dTl));
+    // The backup is taken as it stands; only the start energy goes through the setter.
+    if (const std::optional<int> energy = MaskedInt::Unmask(Preferences::GetString(kEnergyKey))) {
+        StoreEnergy(*energy);
+    } else {
+        Log::Error("the stored energy preference is empty");
+        SetPlayerEnergy(dTl);
+    }
     StoreCoins(BackedUpAmount(kCoinsKey, "coins", dGB));
 
     int highestLevel = Preferences::GetInt(kHighestLevelKey);
