@@ -150,17 +150,32 @@ TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
 TEST_F(RealWindow, TheMouseWheelTurnsThePagesOfTheLevelList) {
     options.size = kSize;
     StartWithLevelsPassed(8);
-    // Every gesture below is repeated until a level starts. So each one does no harm where it comes too
-    // early: the press that opens the list falls on nothing in the list, and the play button's on nothing
-    // in the lobby or the list.
+    // Every gesture below is repeated until a level starts, and each one does no harm where it comes too
+    // early: the press that opens the list falls on nothing in the list, the play button's on nothing in
+    // the lobby or the list, and the press on a level of the first page falls in the lobby on the Arcade
+    // card or on nothing, and on the second page on a padlocked level.
     const engine::Json::Array arcadeRect = Seen("btn_Arcade")["rect"].Items();
-    const Vec2 arcadeCorner(*arcadeRect.at(0).Get<float>(), *arcadeRect.at(1).Get<float>());
-    const Vec2 arcade = arcadeCorner + Vec2(10, 10);
+    const engine::Rect arcadeCard{*arcadeRect.at(0).Get<float>(), *arcadeRect.at(1).Get<float>(),
+                                  *arcadeRect.at(2).Get<float>(), *arcadeRect.at(3).Get<float>()};
+    const Vec2 arcade = arcadeCard.Min() + Vec2(10, 10);
     OpenLevelList();
     ASSERT_EQ(TextOf("title/Label"), "Stage 2");
     ASSERT_FALSE(IsOnAButton(arcade));
-    const Vec2 level = driver::TouchPointOf("level_10009");
-    Do("tap level_10009; until LevelDetailWindow");
+    Do("tap btn_pre_page; wait 1");
+    ASSERT_EQ(TextOf("title/Label"), "Stage 1");
+    std::vector<std::pair<int, Vec2>> levels;
+    for (int id = Game::kFirstLevelId + 1; id < Game::kFirstLevelId + 8; ++id) {
+        levels.emplace_back(id, driver::TouchPointOf(fmt::format("level_{}", id)));
+    }
+    Do("back; wait 1");
+    std::erase_if(levels, [&](const auto& each) {
+        return !arcadeCard.Contains(each.second) && IsOnAButton(each.second);
+    });
+    ASSERT_FALSE(levels.empty());
+    const auto [levelId, level] = levels.front();
+    Do(fmt::format("tap btn_Arcade; until LevelListWindow; tap btn_pre_page; wait 1; tap level_{}; "
+                   "until LevelDetailWindow",
+                   levelId));
     const Vec2 play = driver::TouchPointOf("btn_play");
     Do("tap btn_close; wait 1");
     ASSERT_FALSE(IsOnAButton(play));
@@ -173,13 +188,12 @@ TEST_F(RealWindow, TheMouseWheelTurnsThePagesOfTheLevelList) {
     const auto started = [&] { return GameLog(dataFolder.Path()).find("levelId = ") != std::string::npos; };
     ASSERT_TRUE(Eventually([&] {
         Drag(arcade, arcade);
-        Xdotool(fmt::format("{} click --repeat 3 --delay 150 4 sleep 1", MoveTo(level)));
+        Xdotool(fmt::format("{} click --repeat 3 --delay 150 4 sleep 2", MoveTo(level)));
         Drag(level, level);
         Drag(play, play);
         return started() || !game.IsRunning();
     })) << GameLog(dataFolder.Path());
-    EXPECT_THAT(GameLog(dataFolder.Path()), testing::HasSubstr("levelId = 10001"))
-        << "the list was still on the second page";
+    EXPECT_THAT(GameLog(dataFolder.Path()), testing::HasSubstr(fmt::format("levelId = {}", levelId)));
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
 }
