@@ -230,6 +230,7 @@ private:
     bool m_needLockDir = false;
     bool m_clockwise = false;
     std::optional<RaycastHit> firstHit; ///< What the aim meets.
+    float ballRadius_factor = 1;        ///< The aim's sphere, in ball radii.
     IBallAimData m_AimData;
     std::string FoulContent;
     std::size_t cur_combo = 0; ///< The next of the combo sounds.

@@ -29,14 +29,14 @@ Vec3 CueController::GhostAt(const RaycastHit& hit) const {
 }
 
 void CueController::CalculateHitBall(Ref<BallController>& hitbc, Vec3& collisionPos) const {
-    const std::optional<RaycastHit> hit = CastAim(1);
+    const std::optional<RaycastHit> hit = CastAim(ballRadius_factor);
     hitbc = BallController::Of(hit);
     collisionPos = hit ? GhostAt(*hit) : Vec3(0);
 }
 
 void CueController::CalculateSphereCast() {
     CueControllerData& data = Data();
-    firstHit = CastAim(1);
+    firstHit = CastAim(ballRadius_factor);
     data.currentHitBallController = BallController::Of(firstHit);
     if (firstHit) {
         data.collisionSphere->SetPosition(GhostAt(*firstHit));
