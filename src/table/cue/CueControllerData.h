@@ -39,6 +39,54 @@ public:
     const GameRuntimeInfo& GameRuntime();
     SharedBallList SharedBalls() const { return m_BallsInPlay; }
 
+    // Properties over the fields below, by the names the rest of the table knows them by.
+    const std::optional<LevelInfo>& GpInfo() const { return m_gpInfo; }
+    void SetGpInfo(std::optional<LevelInfo> value) { m_gpInfo = std::move(value); }
+    bool BlackIsTarget() const { return blackIsTarget; }
+    void SetBlackIsTarget(bool value) { blackIsTarget = value; }
+    bool ContrCueLookAtMinBall() const { return controleCueLookAtMinBall; }
+    void SetContrCueLookAtMinBall(bool value) { controleCueLookAtMinBall = value; }
+    bool IsOwnDesk() const { return isOwnDesk; }
+    void SetIsOwnDesk(bool value) { isOwnDesk = value; }
+    bool IsBlackInHole() const { return isBlackInHole; }
+    void SetIsBlackInHole(bool value) { isBlackInHole = value; }
+    bool IsMainInHole() const { return isMainInHole; }
+    void SetIsMainInHole(bool value) { isMainInHole = value; }
+    const Ref<BallController>& FirstHitBall() const { return firstHitBall; }
+    void SetFirstHitBall(Ref<BallController> value) { firstHitBall = std::move(value); }
+    int CueCombo() const { return cueCombo; }
+    void SetCueCombo(int value) { cueCombo = value; }
+    int Score() const { return score; }
+    int CueStart() const { return start; }
+    void SetCueStart(int value) { start = value; }
+    bool InRoundFirstTouch() const { return inRoundFirstTouch; }
+    void SetInRoundFirstTouch(bool value) { inRoundFirstTouch = value; }
+    bool InRoundFirstTouchWall() const { return inRoundFirstTouchWall; }
+    void SetInRoundFirstTouchWall(bool value) { inRoundFirstTouchWall = value; }
+    float HitDistance() const { return hitDistance; }
+    void SetHitDistance(float value) { hitDistance = value; }
+    const Ref<SceneObject>& CuePivot() const { return cuePivot; }
+    float CuePlayTime() const { return cuePlayTime; }
+    void SetCuePlayTime(float value) { cuePlayTime = value; }
+    int CuePlayTime_() const { return cuePlayTime_; }
+    void SetCuePlayTime_(int value) { cuePlayTime_ = value; }
+    int PlayTime() const { return playTime; }
+    void SetPlayTime(int value) { playTime = value; }
+    float TimeSecond() const { return timeSecond; }
+    void SetTimeSecond(float value) { timeSecond = value; }
+    int CueNumber() const { return cueNumber; }
+    void SetCueNumber(int value) { cueNumber = value; }
+    int RoundNumber() const { return roundNumber; }
+    void SetRoundNumber(int value) { roundNumber = value; }
+    bool CanSaveProgress() const { return canSaveProgress; }
+    void SetCanSaveProgress(bool value) { canSaveProgress = value; }
+    const LevelSetInfoDetail* LevelSetInfo() const { return levelSetInfo; }
+    void SetLevelSetInfo(const LevelSetInfoDetail* value) { levelSetInfo = value; }
+    bool IsEnd() const { return isEnd; }
+    void SetIsEnd(bool value) { isEnd = value; }
+    bool IsWin() const { return isWin; }
+    void SetIsWin(bool value) { isWin = value; }
+
     /// A speed as a share of the top speed, from 0 to 1.
     float SpeedLevel(Vec3 velocity) const { return Clamp01(glm::length(velocity) / ballMaxVelocity); }
     /// The box in which the cue ball may be placed by hand just now.
@@ -112,6 +160,7 @@ public:
     bool inTouchForceSlider = false;
     bool cueForceisActive = false;
     bool controleCueLookAtMinBall = true;
+    bool isOwnDesk = true; ///< The facade asks the versus controller instead.
     bool curIsAimTargetBall = false;
     float LineOfSightLength = 0;
     bool TouchIsMoving = false;
