@@ -56,7 +56,9 @@ public:
     bool LoaderIsDoneUnload = false;
     float progress = 0;
     bool loadIsComplite = false;
-    Event<MenuController&> OnLoadLevel;
+    /// Hears that the loading path starts.
+    using LoadLevelHandler = Event<MenuController&>;
+    LoadLevelHandler OnLoadLevel;
 
 private:
     Routine Load();
