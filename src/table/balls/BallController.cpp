@@ -274,7 +274,7 @@ void BallController::OnFirstCushion(const Collision& collision) {
     }
 }
 
-void BallController::OnSetHoleSpline(int holleId) {
+void BallController::OnSetHoleSpline(float /*lenght*/, int holleId) {
     holleController = cueController->GetHoleById(holleId);
 }
 

@@ -60,9 +60,12 @@ public:
     void ClearTargetEff() { curTargetEff.Clear(); }
 
     /// The way into a pocket: choose it, leave the table, drop, vanish.
-    void OnSetHoleSpline(int holleId);
+    /// The length of the pocket's way in is not needed: the drop follows its points at one pace.
+    void OnSetHoleSpline(float lenght, int holleId);
     void OnCheckHolle();
     void AnimationInHole();
+    /// The ball vanishes as its drop ends, with nothing left to do here.
+    void AnimationInHoleEnd() {}
     void OnBallsOut();
 
     /// Returns a pocketed ball to the table. The caller sets its position.

@@ -39,7 +39,7 @@ void HolleController::OnPlaySound(float volume) const {
 
 void HolleController::RessetBall(BallController& ballController) {
     ballController.ballIsOut = true;
-    ballController.OnSetHoleSpline(id);
+    ballController.OnSetHoleSpline(splineCurrentLungth, id);
     ballController.OnCheckHolle();
     ballController.AnimationInHole();
     cueController->BallInHoleCallBack(ballController, *this);

@@ -22,7 +22,6 @@ public:
     void DecreaseSplineLength() {}
     void IncreaseSplineLength() {}
     void BallInHoleCallBack(const BallController& /*ballController*/, int /*holeId*/) {}
-    void AnimationInHoleEnd() {}
 
     /// The double-score mark, the burst of a double score, and the burst of any ball. They are shown at
     /// `EffNode`, or at `position` if the pocket has none.
@@ -36,6 +35,8 @@ public:
     void ClearEff3() { curBallInHoleEff.Clear(); }
 
     int id = 1;
+    float splineLungth = 0;
+    float splineCurrentLungth = 0; ///< Handed to a ball that drops, which has no use for it.
     Ref<CueController> cueController;
     std::vector<Vec3> Pos; ///< The path of the drop, in the world.
     PooledEffect curDoublEff;
