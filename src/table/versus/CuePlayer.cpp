@@ -34,6 +34,9 @@ std::shared_ptr<CuePlayer> CuePlayer::Clone() const {
     copy->openAI = openAI;
     copy->debugAI = debugAI;
     copy->debugNext = debugNext;
+    copy->查看目标球到袋口集合 = 查看目标球到袋口集合;
+    copy->查看白球到碰撞球的路线 = 查看白球到碰撞球的路线;
+    copy->查看阻挡方案的路线 = 查看阻挡方案的路线;
     copy->ballInHoleRecord = ballInHoleRecord;
     return copy;
 }

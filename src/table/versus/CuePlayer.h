@@ -93,6 +93,9 @@ public:
     bool openAI = false;
     bool debugAI = false; ///< Switches for looking into the opponent; nothing reads them.
     bool debugNext = false;
+    bool 查看目标球到袋口集合 = false;   ///< The target balls' ways to the pockets.
+    bool 查看白球到碰撞球的路线 = false; ///< The cue ball's way to the ball it meets.
+    bool 查看阻挡方案的路线 = false;     ///< The ways of a blocking plan.
     std::shared_ptr<PlayerBallInHoleRecord> ballInHoleRecord = std::make_shared<PlayerBallInHoleRecord>();
     std::unique_ptr<CueAI> cueAI;
 
