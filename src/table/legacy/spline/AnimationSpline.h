@@ -65,12 +65,14 @@ public:
     const KeyCurve& curveZ() const { return m_Curves[2]; }
     const std::vector<SplineKeyframe>& keys() const { return m_Keys; }
     std::size_t length() const { return m_Keys.size(); }
-    float splineLength() const { return m_SplineLength; } ///< Set by `CreateSpline`.
+    float splineLength() const { return m_SplineLength; }         ///< Set by `CreateSpline`.
+    float parabolaDistance() const { return m_ParabolaDistance; } ///< Never set: 0.
 
 private:
     std::array<KeyCurve, 3> m_Curves;
     std::vector<SplineKeyframe> m_Keys;
     float m_SplineLength = 0;
+    float m_ParabolaDistance = 0;
 };
 
 } // namespace Game
