@@ -52,21 +52,27 @@ void BaseScene::ExcuteStartScene(const std::optional<SceneContextData>& data) {
 }
 
 void BaseScene::InitTouchDetector() {
-    const Ref<TouchDetector> detector = sceneObject()->FindOrAddComponent<TouchDetector>();
-    detector->touchRangeWidget = nullptr;
-    detector->ignoredOnUI = true;
-    detector->onTouchBegin = {this, [this](const TouchInfo& touch) {
-                                  OnTouchBegin(touch);
-                                  onTouchBeginCallback(touch);
-                              }};
-    detector->onTouchStay = {this, [this](const TouchInfo& touch) {
-                                 OnTouchStay(touch);
-                                 onTouchStayCallback(touch);
-                             }};
-    detector->onTouchEnd = {this, [this](const TouchInfo& touch) {
-                                OnTouchEnd(touch);
-                                onTouchEndCallback(touch);
-                            }};
+    m_SceneTouchDetector = sceneObject()->FindOrAddComponent<TouchDetector>();
+    m_SceneTouchDetector->touchRangeWidget = nullptr;
+    m_SceneTouchDetector->ignoredOnUI = true;
+    m_SceneTouchDetector->onTouchBegin = {this, &BaseScene::OnSceneTouchBegin};
+    m_SceneTouchDetector->onTouchStay = {this, &BaseScene::_onSceneTouchStay};
+    m_SceneTouchDetector->onTouchEnd = {this, &BaseScene::OnSceneTouchEnd};
+}
+
+void BaseScene::OnSceneTouchBegin(const TouchInfo& touch) {
+    OnTouchBegin(touch);
+    onTouchBeginCallback(touch);
+}
+
+void BaseScene::_onSceneTouchStay(const TouchInfo& touch) {
+    OnTouchStay(touch);
+    onTouchStayCallback(touch);
+}
+
+void BaseScene::OnSceneTouchEnd(const TouchInfo& touch) {
+    OnTouchEnd(touch);
+    onTouchEndCallback(touch);
 }
 
 void BaseScene::OnFrame() {

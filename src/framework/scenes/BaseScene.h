@@ -7,6 +7,7 @@
 namespace Game {
 
 class MessageEvent;
+class TouchDetector;
 
 /// What all scenes do: start exactly once with the data they were handed, pass on the touches that miss the
 /// interface, and notice the back key.
@@ -45,8 +46,13 @@ private:
     void OnSceneStartMsg(const MessageEvent& message);
     void StartWithPendingData();
     void InitTouchDetector();
+    /// The detector's three calls: the scene's own hook, then whoever listens.
+    void OnSceneTouchBegin(const TouchInfo& touch);
+    void _onSceneTouchStay(const TouchInfo& touch);
+    void OnSceneTouchEnd(const TouchInfo& touch);
 
     bool m_IsExcuteStartScene = false;
+    Ref<TouchDetector> m_SceneTouchDetector;
 };
 
 } // namespace Game

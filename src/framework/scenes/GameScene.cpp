@@ -43,7 +43,7 @@ Ref<GameListener> GameScene::CurrentListener() {
 void GameScene::OnCreated() {
     BaseScene::OnCreated();
     m_GameListener = GameListener::Create(sceneObject(), GlobalData::Get().playMode);
-    sceneObject()->AddComponent<GameNetworkChecker>();
+    m_NetworkChecker = sceneObject()->AddComponent<GameNetworkChecker>();
     const Ref<UIManager> windows = UIManager::Instance();
     windows->PreLoadWindow<NumEffWindow>();
     windows->PreLoadWindow<GoBackToLastRoundWindow>();

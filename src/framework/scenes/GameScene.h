@@ -5,6 +5,7 @@
 namespace Game {
 
 class GameListener;
+class GameNetworkChecker;
 
 /// A match of any mode: it makes the listener and the watchdog, shows the display and starts the game.
 class GameScene final : public BaseScene {
@@ -24,6 +25,7 @@ private:
     void OnAndroidBackDown() override;
 
     Ref<GameListener> m_GameListener;
+    Ref<GameNetworkChecker> m_NetworkChecker; ///< The connection watchdog.
 };
 
 } // namespace Game

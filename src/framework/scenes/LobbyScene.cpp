@@ -22,16 +22,34 @@ void LobbyScene::OnCreated() {
     windows->PreLoadWindow<LevelListWindow>();
     windows->PreLoadWindow<LevelDetailWindow>();
 
-    const auto playForLevelList = [](std::string_view music) {
-        return [music](const Ref<BaseWindow>& window) {
-            if (window.As<LevelListWindow>()) {
-                CrossFadeMusic(music);
-            }
-        };
-    };
-    windows->onWindowShow.Add(this, playForLevelList(SoundDefine::BGM_LevelList));
-    windows->onWindowHide.Add(this, playForLevelList(SoundDefine::BGM_Lobby));
-    windows->onWindowDestroy.Add(this, playForLevelList(SoundDefine::BGM_Lobby));
+    windows->onWindowShow.Add(this, &LobbyScene::OnWindowShow);
+    windows->onWindowHide.Add(this, &LobbyScene::OnWindowHide);
+    windows->onWindowDestroy.Add(this, &LobbyScene::OnWindowDestroy);
+}
+
+void LobbyScene::OnDestroyed() {
+    BaseScene::OnDestroyed();
+    if (const Ref<UIManager> windows = UIManager::InstanceNotAutoCreate()) {
+        windows->onWindowShow.Remove(this, &LobbyScene::OnWindowShow);
+        windows->onWindowHide.Remove(this, &LobbyScene::OnWindowHide);
+        windows->onWindowDestroy.Remove(this, &LobbyScene::OnWindowDestroy);
+    }
+}
+
+void LobbyScene::OnWindowShow(const Ref<BaseWindow>& window) {
+    if (window.As<LevelListWindow>()) {
+        CrossFadeMusic(SoundDefine::BGM_LevelList);
+    }
+}
+
+void LobbyScene::OnWindowHide(const Ref<BaseWindow>& window) {
+    if (window.As<LevelListWindow>()) {
+        CrossFadeMusic(SoundDefine::BGM_Lobby);
+    }
+}
+
+void LobbyScene::OnWindowDestroy(const Ref<BaseWindow>& window) {
+    OnWindowHide(window);
 }
 
 void LobbyScene::OnSceneStart(const std::optional<SceneContextData>& data) {

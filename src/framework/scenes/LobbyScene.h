@@ -4,6 +4,8 @@
 
 namespace Game {
 
+class BaseWindow;
+
 /// Opens the menus that the previous scene asked for, and switches the music with the level list.
 class LobbyScene final : public BaseScene {
 public:
@@ -15,9 +17,14 @@ public:
 
     SceneType GetSceneType() const override { return SceneType::Lobby; }
     void OnCreated() override;
+    void OnDestroyed() override;
 
 private:
     void OnSceneStart(const std::optional<SceneContextData>& data) override;
+    /// The level list has music of its own.
+    void OnWindowShow(const Ref<BaseWindow>& window);
+    void OnWindowHide(const Ref<BaseWindow>& window);
+    void OnWindowDestroy(const Ref<BaseWindow>& window);
 };
 
 } // namespace Game
