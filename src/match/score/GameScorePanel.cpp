@@ -43,16 +43,24 @@ float GameScorePanel::CalculateProgress(const LevelSetInfoDetail& settings, int 
     return 1;
 }
 
+GameScorePanel::ScoreInfo GameScorePanel::CalculateShowScoreInfo(int score) {
+    const int levelId = CurrentLevel().id;
+    return {GameUtil::CalculateStarCount(levelId, score), CalculateProgress(SettingsOfLevel(levelId), score)};
+}
+
 void GameScorePanel::SetScore(int score, int starCount) {
     const auto show = [this](float counted) {
         const auto shown = static_cast<int>(counted);
-        ShowScore(shown, GameUtil::CalculateStarCount(CurrentLevel().id, shown), true);
+        const ScoreInfo info = CalculateShowScoreInfo(shown);
+        ShowScore(shown, info.starCount, info.progress, true);
     };
     const auto from = static_cast<float>(std::exchange(m_CurrentScore, score));
     const auto to = static_cast<float>(score);
     m_ScoreProgressTween.Kill();
     m_ScoreProgressTween = tween::Progress(this, kCountSeconds, [=](float t) { show(Lerp(from, to, t)); });
-    m_ScoreProgressTween.OnComplete(this, [this, score, starCount] { ShowScore(score, starCount, true); });
+    m_ScoreProgressTween.OnComplete(this, [this, score, starCount] {
+        ShowScore(score, starCount, CalculateShowScoreInfo(score).progress, true);
+    });
 }
 
 void GameScorePanel::OnCreated() {
@@ -66,17 +74,16 @@ void GameScorePanel::OnCreated() {
         effect->Init();
         effect->Stop();
     }
-    ShowScore(0, 0, false);
+    ShowScore(0, 0, 0, false);
 }
 
 Ref<SceneObject> GameScorePanel::Star(int starIndex) const {
     return Require(fmt::format("bar_score/panel_stars/star_{}", starIndex));
 }
 
-void GameScorePanel::ShowScore(int score, int starCount, bool playGetStarEff) {
+void GameScorePanel::ShowScore(int score, int starCount, float progress, bool playGetStarEff) {
     Require<Label>("label_score")->SetText(std::to_string(score));
-    Require<UIMaskClipProgressBar>("bar_score")
-        ->SetValue(CalculateProgress(SettingsOfLevel(CurrentLevel().id), score));
+    Require<UIMaskClipProgressBar>("bar_score")->SetValue(progress);
     if (starCount != m_PreviousShowStarCount) {
         ShowStars(starCount, playGetStarEff);
         m_PreviousShowStarCount = starCount;

@@ -27,7 +27,14 @@ private:
     /// Stars count from 1.
     Ref<SceneObject> Star(int starIndex) const;
 
-    void ShowScore(int score, int starCount, bool playGetStarEff);
+    struct ScoreInfo {
+        int starCount = 0;
+        float progress = 0; ///< How full the bar is.
+    };
+    /// At a score of the level being played.
+    static ScoreInfo CalculateShowScoreInfo(int score);
+
+    void ShowScore(int score, int starCount, float progress, bool playGetStarEff);
     void ShowStars(int starCount, bool playGetStarEff);
 
     /// While a star is pressed, a tooltip says how many points it takes.

@@ -7,8 +7,13 @@ namespace Game {
 /// A pooled star that flies on an arc to the score bar, and returns to its pool on arrival.
 class StarEff final : public EngineComponent, public IPoolObject {
 public:
-    /// The point at `t`, from 0 to 1, of the Catmull-Rom spline through two points or more.
+    /// The point at `t`, from 0 to 1, of the Catmull-Rom spline through two points or more. `path` is the
+    /// work list, which a caller may keep from one call to the next.
+    static Vec3 CRSpline(std::span<const Vec3> points, float t, std::vector<Vec3>& path);
     static Vec3 CRSpline(std::span<const Vec3> points, float t);
+
+    /// The points with one more at either end, as the spline needs them.
+    static void BuildCRSplinePath(std::span<const Vec3> points, std::vector<Vec3>& path);
 
     /// The star follows `endPos` if that moves.
     void Play(Vec3 startPos_uiworld, const Ref<SceneObject>& endPos, Action onComplete, float time);
@@ -35,6 +40,7 @@ public:
 
 private:
     Tween m_MoveTween;
+    std::vector<Vec3> m_CRSpinePathTemp;
 };
 
 } // namespace Game
