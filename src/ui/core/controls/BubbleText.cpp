@@ -9,7 +9,16 @@ namespace Game {
 namespace {
 
 constexpr Vec2 kMinSize{378, 146};
-constexpr Vec2 kPadding{39 + 65, 39 + 67}; ///< Left and right, top and bottom.
+/// Around the text, in design units.
+struct PaddingInfo {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+
+    constexpr Vec2 Size() const { return {left + right, top + bottom}; }
+};
+constexpr PaddingInfo kPaddingInfo{39, 65, 39, 67};
 
 /// In the order of `ArrowDir`.
 constexpr std::array<std::string_view, 4> kSides{"up", "down", "left", "right"};
@@ -79,7 +88,7 @@ void BubbleText::KeepOnScreen() {
 
 void BubbleText::ResetSize() {
     Require<Widget>("bg")->SetSize(
-        glm::floor(glm::max(Require<Label>("content")->Size() + kPadding, kMinSize)));
+        glm::floor(glm::max(Require<Label>("content")->Size() + kPaddingInfo.Size(), kMinSize)));
     for (const std::string_view side : kSides) {
         Require("bg")->Require<Anchor>(side)->Apply();
     }

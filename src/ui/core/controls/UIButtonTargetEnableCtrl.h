@@ -32,7 +32,9 @@ public:
     Ref<Widget> disableTarget;
     TitleInfo titleInfo;
     bool checkClick = true;
-    Event<bool> onStateChanged;
+    /// Hears the new state.
+    using StateChangedDelegate = Event<bool>;
+    StateChangedDelegate onStateChanged;
 
 private:
     bool m_IsEnable = false;

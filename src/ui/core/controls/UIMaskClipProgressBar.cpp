@@ -9,6 +9,10 @@ void UIMaskClipProgressBar::SetValue(float value) {
         return;
     }
     m_ProgressValue = Clamp01(value);
+    ShowProgress();
+}
+
+void UIMaskClipProgressBar::ShowProgress() {
     if (foreground && progressStartPos && progressEndPos) {
         foreground->SetPosition(
             Lerp(progressStartPos->Position(), progressEndPos->Position(), m_ProgressValue));

@@ -19,6 +19,9 @@ public:
     Ref<SceneObject> progressEndPos;
 
 private:
+    /// Moves the foreground to the value; with a part missing it stays where it is.
+    void ShowProgress();
+
     float m_ProgressValue = -1; ///< So that the first value always applies.
 };
 

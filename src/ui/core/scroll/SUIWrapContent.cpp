@@ -28,12 +28,15 @@ void SUIWrapContent::OnFirstFrame() {
 }
 
 void SUIWrapContent::Reset(bool useMoveEffect) {
-    if (!sceneObject()->IsActiveInHierarchy() || !mResetOverFlag) {
-        return;
+    if (sceneObject()->IsActiveInHierarchy() && mResetOverFlag) {
+        DoReset(useMoveEffect);
     }
+}
+
+void SUIWrapContent::DoReset(bool moveEffect) {
     mResetOverFlag = false;
     // A fill that throws must not leave the list locked for good.
-    Guarded([&] { SortBasedOnScrollMovement(useMoveEffect); });
+    Guarded([&] { SortBasedOnScrollMovement(moveEffect); });
     if (mPanel) {
         SpringPanel::Stop(mPanel->sceneObject());
         ResetPanelClipOffset();

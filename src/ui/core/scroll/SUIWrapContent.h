@@ -91,6 +91,8 @@ private:
 
     bool CollectItems();
     int ChooseRange();
+    /// The rebuild itself.
+    void DoReset(bool moveEffect);
     void ResetChildPositions(bool moveEffect);
     void PlaceEnds();
     void ResetPanelClipOffset();

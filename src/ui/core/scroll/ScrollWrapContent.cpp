@@ -8,7 +8,7 @@ Ref<ScrollWrapContent> ScrollWrapContent::Get(const Ref<SceneObject>& object) {
     return object ? object->FindOrAddComponent<ScrollWrapContent>() : nullptr;
 }
 
-void ScrollWrapContent::ForeachItem(const std::function<bool(const Ref<SceneObject>&)>& visit) const {
+void ScrollWrapContent::ForeachItem(const ForeachItemDelegate& visit) const {
     for (const Ref<SceneObject>& item : std::vector(mChildren)) {
         if (!visit || (item && !visit(item))) {
             return;

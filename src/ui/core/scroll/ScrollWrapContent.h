@@ -7,6 +7,11 @@ namespace Game {
 /// The recycling list as windows use it: set `onItemShow` and `maxNum`, then `Reset`.
 class ScrollWrapContent final : public SUIWrapContent {
 public:
+    /// An item and its entry, as it comes into view.
+    using ItemShowDelegate = Callback;
+    /// True to go on to the next item.
+    using ForeachItemDelegate = std::function<bool(const Ref<SceneObject>&)>;
+
     /// Adds the component if it is missing. Null for no object.
     static Ref<ScrollWrapContent> Get(const Ref<SceneObject>& object);
 
@@ -22,12 +27,12 @@ public:
     using SUIWrapContent::SpringList;
 
     /// Visits the items, idle ones included, until `visit` returns false.
-    void ForeachItem(const std::function<bool(const Ref<SceneObject>&)>& visit) const;
+    void ForeachItem(const ForeachItemDelegate& visit) const;
 
     void OnCreated() override;
     void OnDestroyed() override;
 
-    Callback onItemShow;
+    ItemShowDelegate onItemShow;
 
 private:
     Ref<Widget> AddMarker(std::string name) const;
