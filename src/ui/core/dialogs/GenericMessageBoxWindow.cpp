@@ -29,6 +29,10 @@ void GenericMessageBoxWindow::OnBeforeShow(const ShowData& showData) {
     m_Content = (showData ? showData->Get<MessageBoxContent>("contentData") : std::nullopt)
                     .value_or(MessageBoxContent());
     m_CloseType = CloseType::None;
+    m_Style = (m_Content.title ? HasTitle : None) |
+              (m_Content.onOkClick || m_Content.onOkClick_later ? HasOkBtn : None) |
+              (m_Content.onCancelClick || m_Content.onCancelClick_later ? HasCancelBtn : None) |
+              (m_Content.onCloseClick || m_Content.onCloseClick_later ? HasCloseBtn : None);
 
     Require<Label>("bg/label_title")->SetText(m_Content.title.value_or(""));
     m_ContentRoot->Require<Label>("label_content")->SetText(m_Content.content);
@@ -38,14 +42,14 @@ void GenericMessageBoxWindow::OnBeforeShow(const ShowData& showData) {
 }
 
 void GenericMessageBoxWindow::LayoutContent() {
-    const bool hasOk = m_Content.onOkClick || m_Content.onOkClick_later;
-    const bool hasCancel = m_Content.onCancelClick || m_Content.onCancelClick_later;
-    Require("bg/label_title")->SetActive(m_Content.title.has_value());
-    Require("bg/sp_close")->SetActive(m_Content.onCloseClick || m_Content.onCloseClick_later);
+    const bool hasOk = Has(HasOkBtn);
+    const bool hasCancel = Has(HasCancelBtn);
+    Require("bg/label_title")->SetActive(Has(HasTitle));
+    Require("bg/sp_close")->SetActive(Has(HasCloseBtn));
     m_Btn_Ok->SetActive(hasOk);
     m_Btn_Cancel->SetActive(hasCancel);
 
-    Place(m_ContentRoot, m_Content.title ? "pos_content_has_title" : "pos_content_no_title");
+    Place(m_ContentRoot, Has(HasTitle) ? "pos_content_has_title" : "pos_content_no_title");
     Place(m_Btn_Ok, hasCancel ? "pos_btn_right" : "pos_btn_center");
     Place(m_Btn_Cancel, hasOk ? "pos_btn_left" : "pos_btn_center");
 }

@@ -9,6 +9,8 @@ namespace Game {
 class GenericMessageBoxWindow final : public PopupWindow {
 public:
     enum class CloseType { None, OK, Cancel, Close };
+    /// What the box shows, as flags.
+    enum Style : int { None = 0, HasTitle = 1, HasOkBtn = 2, HasCancelBtn = 4, HasCloseBtn = 8 };
 
     GenericMessageBoxWindow() : PopupWindow(UIWindowType::Top2) {}
 
@@ -22,6 +24,7 @@ private:
     void OnClickCollider(const Ref<SceneObject>& clicked) override;
     void OnAfterHide() override;
 
+    bool Has(Style part) const { return (m_Style & part) != 0; }
     void LayoutContent();
     void Place(const Ref<SceneObject>& part, std::string_view anchorName);
     void Press(const Action& immediateAction, CloseType closeType);
@@ -34,6 +37,7 @@ private:
 
     MessageBoxContent m_Content;
     CloseType m_CloseType = CloseType::None;
+    int m_Style = None;
 };
 
 } // namespace Game
