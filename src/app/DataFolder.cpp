@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/text/Utf8.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -10,11 +11,33 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace app {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The lock file, made if need be. A link in its place is removed rather than followed: the game's own lock
+/// file is never one, and removing one that another copy holds would let both run.
+int OpenLockFile(const fs::path& file) {
+    constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int number = ::open(file.c_str(), kFlags, 0600);
+    if (number < 0 && errno == ELOOP && ::unlink(file.c_str()) == 0) {
+        number = ::open(file.c_str(), kFlags, 0600);
+    }
+    struct stat status{};
+    if (number >= 0 && (::fstat(number, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(number);
+        throw std::runtime_error(
+            fmt::format("the data folder's lock file {} is not a plain file", file.string()));
+    }
+    return number;
+}
+
+} // namespace
 
 fs::path DataFolder::Default() {
     const auto variable = [](const char* name) {
@@ -34,7 +57,7 @@ DataFolder::DataFolder(const fs::path& path) : m_Path(fs::absolute(path)) {
     std::error_code problem;
     fs::create_directories(m_Path, problem);
     if (!problem && ::access(m_Path.c_str(), W_OK) == 0) {
-        m_LockFile = ::open((m_Path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        m_LockFile = OpenLockFile(m_Path / "lock");
     }
     if (m_LockFile < 0) {
         throw std::runtime_error(fmt::format("the data folder {} cannot be written: {}", m_Path.string(),
@@ -60,15 +83,21 @@ DataFolder::~DataFolder() {
 
 Settings DataFolder::ReadSettings() const {
     const fs::path file = m_Path / "settings.json";
-    const std::optional<std::string> text = engine::Files::Read(file);
+    const engine::Files::Reading read = engine::Files::ReadPlain(file);
     try {
-        return text ? ParseSettings(*text) : Settings();
+        if (!read.problem.empty()) {
+            throw std::runtime_error(read.problem);
+        }
+        return read.bytes ? ParseSettings(*read.bytes) : Settings();
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }
 }
 
 Settings ParseSettings(std::string_view text) {
+    if (!engine::utf8::IsValid(text)) {
+        throw std::runtime_error("not UTF-8");
+    }
     // The parser's own message quotes the text, which may hold the password.
     const std::optional<engine::Json> json = engine::Json::TryParse(text);
     if (!json || !json->IsObject()) {

@@ -37,7 +37,8 @@ void DataMaster::customLoad(const std::string& path, int readKind) {
     if (!std::filesystem::exists(path)) {
         throw std::runtime_error("no file name " + path);
     }
-    const auto read = [path] { return Nuke(Files::Read(path).value_or("")); };
+    // Anything but a plain file of a sane size reads as empty, and so as damaged.
+    const auto read = [path] { return Nuke(Files::ReadPlain(path).bytes.value_or("")); };
     mReadQueue.push_back({readKind, path, std::async(std::launch::async, read)});
 }
 

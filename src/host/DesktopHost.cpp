@@ -2,12 +2,11 @@
 
 #include "data/DataMgr.h"
 #include "engine/core/Device.h"
+#include "engine/core/Files.h"
 #include "engine/core/World.h"
 #include "engine/net/Http.h"
 #include "services/bridge/ShoppingHelper.h"
 #include "widgets/Label.h"
-
-#include <fstream>
 
 namespace host {
 namespace {
@@ -23,7 +22,7 @@ void OpenMail(const std::string& address, const std::string& subject, const std:
 
 void RecordAnalytics(const std::string& text) {
     const std::filesystem::path file = World::Options().dataFolder / DesktopHost::kAnalyticsFile;
-    if (!(std::ofstream(file, std::ios::app) << text << '\n' << std::flush)) {
+    if (!Files::Append(file, text + '\n')) {
         Log::Warning("cannot write {}", file.string());
     }
 }

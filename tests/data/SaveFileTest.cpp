@@ -109,6 +109,23 @@ TEST_F(SaveFileTest, ADamagedSaveIsRestoredFromTheBackups) {
     EXPECT_EQ(Player().PlayerEnergy(), 4) << "the timer runs after a restore";
 }
 
+TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideTheNewestOnly) {
+    Quit();
+    const auto keptAside = [this] { return Files::Read(dataFolder.Path() / "brivso/plca.txt.damaged"); };
+    for (const std::string damage : {"first damage", "[\"second damage\"]"}) {
+        WriteSave(damage);
+        Start();
+        ExpectProgress();
+        Quit();
+        EXPECT_EQ(keptAside(), Scramble(damage));
+    }
+    // What a run leaves before its first save is not damaged, and the copy stays as it was.
+    WriteSave("");
+    Start();
+    Quit();
+    EXPECT_EQ(keptAside(), Scramble("[\"second damage\"]"));
+}
+
 TEST_F(SaveFileTest, SenselessValuesInAReadableSaveAreReplaced) {
     LeaveALevelUnfinished();
     Quit();

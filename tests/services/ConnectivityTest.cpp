@@ -14,7 +14,10 @@
 namespace Game {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 using Request = LoopbackServer::Request;
 using Reply = LoopbackServer::Reply;
@@ -105,6 +108,26 @@ TEST_F(ConnectivityTest, OnlyErrorsAreUploadedFromAnyThreadAndOnlyWhileOnline) {
     EXPECT_THAT(TakeErrors(), SizeIs(3));
     Quit();
     EXPECT_THAT(server.Requests(), SizeIs(1));
+}
+
+TEST_F(ConnectivityTest, AReportAndTheLogNameTheHomeFolderOnlyAsATilde) {
+    const char* usualHome = std::getenv("HOME");
+    const std::string restore = usualHome != nullptr ? usualHome : "";
+    ::setenv("HOME", "/home/ann/", 1);
+    options.settings["server_url"] = server.Url();
+    Start();
+    CueLog::Instance();
+    SimpleHttp::SetNetFlag(true);
+    Log::Error("cannot write /home/ann/.local/share/x, nor /home/anna/x, nor /home/ann");
+    const std::string sent = server.Requests(1).at(0).target;
+    TakeErrors();
+    Quit();
+    ::setenv("HOME", restore.c_str(), 1);
+
+    const std::string shown = "cannot write ~/.local/share/x, nor /home/anna/x, nor ~";
+    EXPECT_THAT(sent, HasSubstr("bug=" + PercentEncode(shown + "\n\n\n")));
+    const std::filesystem::directory_iterator log(dataFolder.Path() / CueFileLogOutput::LogPath);
+    EXPECT_THAT(Files::Read(log->path()).value(), AllOf(HasSubstr(shown), Not(HasSubstr("ann/"))));
 }
 
 TEST_F(ConnectivityTest, TheLogFileHasEveryEntryOnceAndInOrder) {

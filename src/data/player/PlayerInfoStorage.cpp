@@ -117,11 +117,13 @@ void PlayerInfo::WriteBackups() const {
 void PlayerInfo::onReceive(int kind, const std::string& text) {
     if (text.empty()) {
         DataMgr::Instance()->InitGameData();
+        GameMgr::SetDamagedSaveAside();
         Restore();
     } else if (kind == UpdateMsg::UPDATE_MSG_PLAYERINFO) {
         if (const std::optional<PlayerSave> saved = ReadSave(text)) {
             TakeOver(*saved);
         } else {
+            GameMgr::SetDamagedSaveAside();
             Restore();
             Log::Info("Data is destroyed. Reload data now!");
         }

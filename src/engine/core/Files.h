@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,12 +10,56 @@
 
 namespace engine::Files {
 
-/// The whole file, or nothing if it cannot be read.
+/// The most that is read of a file in the data folder: far above any real save, preferences or settings.
+inline constexpr std::size_t kLargestDataFile = std::size_t{16} << 20;
+
+/// What reading a file came to.
+struct Reading {
+    std::optional<std::string> bytes;
+    /// Why there are no bytes, in words for the player: "not a plain file", "larger than 16 MB" or the
+    /// system's own. Empty when there is no file at all.
+    std::string problem;
+};
+
+/// Reads a plain file of at most `largest` bytes; a link to one is followed. A pipe, a device or a folder is
+/// refused without waiting on it.
+Reading ReadPlain(const std::filesystem::path& path, std::size_t largest = kLargestDataFile);
+
+/// The whole plain file, of any size, or nothing if it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 /// Replaces the file so that a crash at any moment leaves either the old content or the new: through a
-/// temporary file that is synced and renamed. Makes the folder if needed. Throws `std::system_error`.
+/// temporary file that is made anew, synced and renamed. Nothing is written through a link: a link in the
+/// temporary file's place is removed, one in the file's place is replaced, and so is one in the place of a
+/// folder of the data folder. Makes the folder if needed. Throws `std::system_error`.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
+
+/// Adds the bytes at the end of the file, which is made if need be: never through a link, and only to a
+/// plain file. False if they could not all be added.
+bool Append(const std::filesystem::path& path, std::string_view bytes);
+
+/// A file held open for `Append`, made and checked in the same way.
+class AppendFile {
+public:
+    AppendFile() = default;
+    /// Not open if the file cannot be made, is a link or is not a plain file.
+    explicit AppendFile(const std::filesystem::path& path);
+    AppendFile(AppendFile&& other) noexcept;
+    AppendFile& operator=(AppendFile&& other) noexcept;
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+    ~AppendFile();
+
+    bool IsOpen() const { return m_Number >= 0; }
+    /// False if the bytes could not all be added, on a full disk say; a later call tries again.
+    bool Append(std::string_view bytes) const;
+
+private:
+    int m_Number = -1;
+};
+
+/// The text with the home folder written as "~", for what is sent or recorded for others.
+std::string WithoutHome(std::string_view text);
 
 /// What became of a write in the background: no error if it was made.
 using WriteDone = std::function<void(std::error_code)>;

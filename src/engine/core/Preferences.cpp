@@ -14,11 +14,12 @@ struct Store {
             return;
         }
         file = World::Options().dataFolder / "preferences.json";
-        const std::optional<std::string> text = Files::Read(file);
-        if (!text) {
+        // Anything but a plain file of a sane size is as good as damaged.
+        const Files::Reading read = Files::ReadPlain(file);
+        if (!read.bytes && read.problem.empty()) {
             return;
         }
-        values = Json::TryParse(*text).value_or(nullptr);
+        values = read.bytes ? Json::TryParse(*read.bytes).value_or(nullptr) : nullptr;
         if (!values.IsObject()) {
             const std::filesystem::path aside = std::filesystem::path(file) += ".damaged";
             std::error_code stillInPlace;

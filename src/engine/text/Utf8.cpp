@@ -60,6 +60,17 @@ void Append(std::string& text, char32_t code) {
     }
 }
 
+bool IsValid(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        // A replacement character that is written out takes three bytes; one that stands for a bad byte, one.
+        if (Next(text, at) == kReplacement && at - start != 3) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::size_t Length(std::string_view text) {
     std::size_t length = 0;
     for (std::size_t at = 0; at < text.size(); ++length) {

@@ -13,6 +13,9 @@ char32_t Next(std::string_view text, std::size_t& at);
 
 void Append(std::string& text, char32_t code);
 
+/// Whether every byte belongs to a valid sequence.
+bool IsValid(std::string_view text);
+
 /// In code points.
 std::size_t Length(std::string_view text);
 

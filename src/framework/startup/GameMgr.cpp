@@ -4,6 +4,7 @@
 #include "data/DataMgr.h"
 #include "data/LocalTicks.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/core/World.h"
 #include "engine/net/Network.h"
 #include "framework/localization/LocalizationManager.h"
@@ -14,8 +15,6 @@
 #include "services/network/SimpleHttp.h"
 #include "services/server/NetMgr.h"
 #include "ui/core/dialogs/MessageBox.h"
-
-#include <fstream>
 
 namespace Game {
 namespace {
@@ -32,14 +31,36 @@ std::string SaveFile() {
 /// the next start restores the record from its backups rather than beginning afresh. If they cannot be made,
 /// the save reports it.
 void CreateEmptySaveFile() {
-    std::error_code error;
-    std::filesystem::create_directories(AppConst::DataPath(), error);
-    if (error || !std::ofstream(SaveFile(), std::ios::app)) {
-        Log::Error("cannot create {}: {}", SaveFile(), error ? error.message() : "it cannot be opened");
+    // There is no save, but a link that leads nowhere may stand in its place: it goes, and is not followed.
+    std::error_code unknown;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(SaveFile(), unknown))) {
+        std::filesystem::remove(SaveFile(), unknown);
+    }
+    if (!Files::Append(SaveFile(), "")) {
+        Log::Error("cannot create {}: it cannot be opened", SaveFile());
     }
 }
 
 } // namespace
+
+void GameMgr::SetDamagedSaveAside() {
+    namespace fs = std::filesystem;
+    const fs::path save = SaveFile();
+    std::error_code unknown;
+    const fs::file_status found = fs::symlink_status(save, unknown);
+    const bool isEmpty = fs::is_regular_file(found) && fs::file_size(save, unknown) == 0;
+    if (!fs::exists(found) || isEmpty) {
+        return;
+    }
+    const fs::path aside = fs::path(save) += ".damaged";
+    std::error_code stillInPlace;
+    fs::rename(save, aside, stillInPlace);
+    if (stillInPlace) {
+        Log::Warning("the damaged save cannot be kept as {}: {}", aside.string(), stillInPlace.message());
+    } else {
+        Log::Warning("the save was damaged and is kept as {}", aside.string());
+    }
+}
 
 /// The outcomes of the writes of the save, in order, until the main thread takes them.
 struct GameMgr::SaveOutcomes {

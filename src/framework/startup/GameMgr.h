@@ -21,6 +21,11 @@ public:
     void SaveGameData();
     void Save() { SaveGameData(); }
 
+    /// Keeps a save that could not be taken over beside it, as "plca.txt.damaged" in place of any older one,
+    /// before the restored record replaces it. An empty save, left by a run that ended before its first
+    /// write, is nothing to keep.
+    static void SetDamagedSaveAside();
+
     /// Probes the connection and sets `SimpleHttp::NetFlag`. A handler is kept, and also gets the results of
     /// later probes, until another replaces it or its owner is gone.
     void GetNetState(Handler<bool> onResult = {});

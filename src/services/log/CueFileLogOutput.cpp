@@ -18,10 +18,9 @@ std::string FileName() {
 
 CueFileLogOutput::CueFileLogOutput() {
     const std::filesystem::path file = engine::World::Options().dataFolder / LogPath / FileName();
-    std::error_code showsWhenOpening;
-    std::filesystem::create_directories(file.parent_path(), showsWhenOpening);
-    mLogWriter.open(file);
-    if (!mLogWriter) {
+    // Added to, should a run in the same second have made it, and never through a link planted there.
+    mLogWriter = engine::Files::AppendFile(file);
+    if (!mLogWriter.IsOpen()) {
         engine::Log::Error("cannot write the log to {}", file.string());
         return;
     }
@@ -45,15 +44,14 @@ void CueFileLogOutput::Close() {
     }
     if (mFileLogThread.joinable()) {
         mFileLogThread.join();
-        mLogWriter.close();
+        mLogWriter = {};
     }
 }
 
 void CueFileLogOutput::WriteLoop() {
     while (TakeWaiting()) {
         for (const LogData& entry : mWritingLogQueue) {
-            mLogWriter.clear(); // a disk that was full may have room again
-            mLogWriter << entry.Format() << std::flush;
+            mLogWriter.Append(entry.Format()); // a disk that was full may have room again
         }
         mWritingLogQueue.clear();
     }

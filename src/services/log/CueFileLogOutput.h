@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Files.h"
 #include "services/log/CueILogOutput.h"
 
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -35,7 +35,7 @@ private:
     bool mIsRunning = false;
 
     std::vector<LogData> mWritingLogQueue; ///< This and the next are the thread's own.
-    std::ofstream mLogWriter;
+    engine::Files::AppendFile mLogWriter;
     std::thread mFileLogThread;
 };
 

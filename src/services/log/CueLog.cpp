@@ -1,5 +1,6 @@
 #include "services/log/CueLog.h"
 
+#include "engine/core/Files.h"
 #include "services/log/CueFileLogOutput.h"
 #include "services/network/SimpleHttp.h"
 
@@ -53,12 +54,15 @@ void CueLog::LogMultiThreadCallback(const LogEntry& entry) {
     }
 }
 
+/// What is reported and recorded names the player's home folder only as "~".
 void CueLog::Output(const LogEntry& entry) {
+    const std::string message = Files::WithoutHome(entry.message);
+    const std::string trace = Files::WithoutHome(entry.trace);
     if (entry.type == LogType::Error) {
-        SimpleHttp::ReportError(entry.message, entry.trace);
+        SimpleHttp::ReportError(message, trace);
     }
     for (const auto& output : logOutputList) {
-        output->Log({entry.message, entry.trace, LevelOf(entry.type)});
+        output->Log({message, trace, LevelOf(entry.type)});
     }
 }
 

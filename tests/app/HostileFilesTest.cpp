@@ -1,0 +1,140 @@
+#include "engine/core/Json.h"
+#include "support/Process.h"
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// Ample for a start, even under the sanitizers; a start that waits on a pipe never ends at all.
+constexpr auto kFewSeconds = 30s;
+
+/// Far above the largest file the game reads, and sparse, so that it costs no disk.
+constexpr std::uintmax_t kFarTooLarge = std::uintmax_t{1} << 30;
+
+/// What someone who can write into the data folder leaves there: `inside` is in the data folder, and
+/// `outside` is a folder beside it that holds only "victim".
+struct Planting {
+    fs::path inside;
+    fs::path outside;
+
+    void Link(const fs::path& at, const fs::path& target) const {
+        fs::create_directories((inside / at).parent_path());
+        fs::create_symlink(target, inside / at);
+    }
+    void Pipe(const fs::path& at) const {
+        fs::create_directories((inside / at).parent_path());
+        ASSERT_EQ(::mkfifo((inside / at).c_str(), 0600), 0);
+    }
+    void Folder(const fs::path& at) const { fs::create_directories(inside / at / "within"); }
+    void Huge(const fs::path& at) const {
+        fs::create_directories((inside / at).parent_path());
+        std::ofstream(inside / at).put('{');
+        fs::resize_file(inside / at, kFarTooLarge);
+    }
+};
+
+struct Case {
+    std::string what;
+    std::function<void(const Planting&)> plant;
+    std::string error; ///< Empty where the game should reach the lobby.
+};
+
+std::vector<Case> Cases() {
+    const auto victim = [](const Planting& planted) { return planted.outside / "victim"; };
+    const auto absent = [](const Planting& planted) { return planted.outside / "absent"; };
+    const fs::path save = "brivso/plca.txt";
+    const fs::path preferences = "preferences.json";
+    const fs::path settings = "settings.json";
+    std::vector<Case> cases = {
+        {"a link at the save's temporary file",
+         [=](auto& at) { at.Link("brivso/plca.txt.new", victim(at)); }},
+        {"a dangling link there", [=](auto& at) { at.Link("brivso/plca.txt.new", absent(at)); }},
+        {"a link as the save", [=](auto& at) { at.Link(save, victim(at)); }},
+        {"a dangling link as the save", [=](auto& at) { at.Link(save, absent(at)); }},
+        {"a link as the save's folder", [=](auto& at) { at.Link("brivso", at.outside); }},
+        {"a link at the preferences' temporary file",
+         [=](auto& at) { at.Link("preferences.json.new", victim(at)); }},
+        {"a dangling link there", [=](auto& at) { at.Link("preferences.json.new", absent(at)); }},
+        {"a link as the analytics", [=](auto& at) { at.Link("analytics.txt", victim(at)); }},
+        {"a dangling link there", [=](auto& at) { at.Link("analytics.txt", absent(at)); }},
+        {"a link as the log folder", [=](auto& at) { at.Link("RovOdozLog", at.outside); }},
+        {"a dangling link as the lock", [=](auto& at) { at.Link("lock", absent(at)); }},
+        {"settings that are not UTF-8",
+         [](auto& at) { std::ofstream(at.inside / "settings.json") << "{\"adverts\": \"\xFF\"}"; },
+         "not UTF-8"},
+    };
+    for (const fs::path& file : {save, preferences, settings}) {
+        const std::string error = file == settings ? "settings.json: not a plain file" : "";
+        cases.push_back({"a pipe as " + file.string(), [=](auto& at) { at.Pipe(file); }, error});
+        cases.push_back(
+            {"a link to a device as " + file.string(), [=](auto& at) { at.Link(file, "/dev/zero"); }, error});
+        cases.push_back({"a folder as " + file.string(), [=](auto& at) { at.Folder(file); }, error});
+        cases.push_back({"a huge " + file.string(), [=](auto& at) { at.Huge(file); },
+                         file == settings ? "settings.json: larger than 16 MB" : ""});
+    }
+    return cases;
+}
+
+/// The names and contents of the files in the folder and below it, links as where they lead.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        contents[fs::relative(entry.path(), folder)] =
+            entry.is_symlink() ? "-> " + fs::read_symlink(entry).string()
+                               : engine::Files::Read(entry.path()).value_or("(folder)");
+    }
+    return contents;
+}
+
+TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
+    const TemporaryFolder folder;
+    const std::vector<Case> cases = Cases();
+    std::vector<Planting> plantings;
+    std::vector<std::unique_ptr<Process>> games;
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Planting& planted = plantings.emplace_back(Planting{
+            folder.Path() / std::to_string(index) / "data", folder.Path() / std::to_string(index) / "out"});
+        fs::create_directories(planted.inside);
+        fs::create_directories(planted.outside);
+        std::ofstream(planted.outside / "victim") << "untouched";
+        cases[index].plant(planted);
+        games.push_back(std::make_unique<Process>(
+            std::vector<std::string>{Process::Built("billiards-drive"), "--data-dir", planted.inside},
+            "until LobbyWindow 20\nquit\n"));
+    }
+
+    const auto giveUp = std::chrono::steady_clock::now() + kFewSeconds;
+    const auto isRunning = [&games] { return std::ranges::any_of(games, &Process::IsRunning); };
+    while (isRunning() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(20ms);
+    }
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(cases[index].what);
+        Process& game = *games[index];
+        if (game.IsRunning()) {
+            ADD_FAILURE() << "still starting after " << kFewSeconds.count() << " s";
+            continue;
+        }
+        if (cases[index].error.empty()) {
+            EXPECT_EQ(game.Wait(), 0) << game.Errors().substr(0, 2000);
+            EXPECT_THAT(game.Output(), testing::StartsWith("{\"ok\":true}\n"));
+        } else {
+            EXPECT_EQ(game.Wait(), 1);
+            EXPECT_THAT(game.Errors(), testing::HasSubstr(cases[index].error));
+        }
+        EXPECT_THAT(Contents(plantings[index].outside),
+                    testing::ElementsAre(testing::Pair("victim", "untouched")));
+    }
+}
+
+} // namespace
