@@ -24,6 +24,33 @@ std::string GameLog(const std::filesystem::path& dataFolder) {
     return log;
 }
 
+/// Copies of the programs in `copy`, beside assets that are those the build installed but for the level
+/// layouts, which read `layouts`.
+void CopyProgramsWithLayouts(const TemporaryFolder& copy, const std::string& layouts) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(Process::Built("")).parent_path().parent_path() / "share/cue-and-rail";
+    const fs::path assets = copy.Path() / "share/cue-and-rail";
+    fs::create_directories(assets / "Data");
+    for (const fs::path& from : {shipped, shipped / "Data"}) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() != "Data") {
+                fs::create_symlink(entry.path(), assets / fs::relative(entry.path(), shipped));
+            }
+        }
+    }
+    fs::remove(assets / "Data/level.json");
+    copy.Write("share/cue-and-rail/Data/level.json", layouts);
+    fs::create_directories(copy.Path() / "bin");
+    for (const char* program : {"billiards", "billiards-drive"}) {
+        fs::copy_file(Process::Built(program), copy.Path() / "bin" / program);
+    }
+}
+
+std::string ShippedLayouts() {
+    const std::filesystem::path bin = std::filesystem::path(Process::Built("")).parent_path();
+    return engine::Files::Read(bin.parent_path() / "share/cue-and-rail/Data/level.json").value();
+}
+
 class RealWindow : public MenuTest {
 protected:
     static constexpr glm::ivec2 kSize{960, 540};
@@ -72,9 +99,9 @@ protected:
         return false;
     }
 
-    /// Waits for the game's message box and presses the key of its OK button. False if the game ends without
-    /// putting one up.
-    bool CloseMessageBox(Process& game) const {
+    /// Waits for the game's message box and presses the key of its OK button, and gives the box's size.
+    /// Nothing if the game ends without putting one up.
+    std::optional<glm::ivec2> CloseMessageBox(Process& game) const {
         const auto run = [this](std::vector<std::string> command) {
             command.insert(command.begin(), {display, "xdotool"});
             Process xdotool(command);
@@ -85,7 +112,7 @@ protected:
             const std::size_t start = answer.find(name + "=");
             return start == std::string::npos ? -1 : std::stoi(answer.substr(start + name.size() + 1));
         };
-        bool closed = false;
+        std::optional<glm::ivec2> closed;
         Eventually([&] {
             if (!game.IsRunning()) {
                 return true;
@@ -95,13 +122,14 @@ protected:
             const std::string pointer = run({"mousemove", std::to_string(kSize.x / 2),
                                              std::to_string(kSize.y / 3), "getmouselocation", "--shell"});
             const std::string window = std::to_string(value(pointer, "WINDOW"));
-            const int height = value(run({"getwindowgeometry", "--shell", window}), "HEIGHT");
-            closed = height > 0 && height < kSize.y / 2 && game.IsRunning();
-            if (closed) {
+            const std::string geometry = run({"getwindowgeometry", "--shell", window});
+            const glm::ivec2 size(value(geometry, "WIDTH"), value(geometry, "HEIGHT"));
+            if (size.y > 0 && size.y < kSize.y / 2 && game.IsRunning()) {
+                closed = size;
                 // The game's window may have held the keyboard's focus; with it gone, nothing does.
                 run({"windowfocus", window, "key", "Return"});
             }
-            return closed;
+            return closed.has_value();
         });
         return closed;
     }
@@ -202,46 +230,52 @@ TEST_F(RealWindow, ASecondCopyOnTheSameDataFolderIsRefusedInAMessageBox) {
     const app::DataFolder taken(dataFolder.Path());
     Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "30", Process::Built("billiards"),
                   "--data-dir", dataFolder.Path().string()});
-    EXPECT_TRUE(CloseMessageBox(game));
+    EXPECT_TRUE(CloseMessageBox(game).has_value());
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Errors(), testing::HasSubstr("another copy of the game is already running"));
 }
 
 TEST_F(RealWindow, ADamagedTableStopsEitherProgramByFileAndRowAndLeavesTheSaveAlone) {
-    namespace fs = std::filesystem;
     Start();
     Quit();
     const std::string save = engine::Files::Read(dataFolder.Path() / "brivso/plca.txt").value();
 
     // A copy of the programs whose shipped layouts lost a ball in their second row.
     const TemporaryFolder copy;
-    const fs::path shipped = fs::path(Process::Built("")).parent_path().parent_path() / "share/cue-and-rail";
-    const fs::path assets = copy.Path() / "share/cue-and-rail";
-    fs::create_directories(assets / "Data");
-    for (const fs::path& from : {shipped, shipped / "Data"}) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-            if (entry.path().filename() != "Data") {
-                fs::create_symlink(entry.path(), assets / fs::relative(entry.path(), shipped));
-            }
-        }
-    }
-    fs::remove(assets / "Data/level.json");
-    engine::Json::Array layouts =
-        engine::Json::Parse(engine::Files::Read(shipped / "Data/level.json").value()).Items();
+    engine::Json::Array layouts = engine::Json::Parse(ShippedLayouts()).Items();
     layouts.at(1).Set("balls", engine::Json::Array{});
-    copy.Write("share/cue-and-rail/Data/level.json", engine::Json(layouts).Dump());
-    fs::create_directories(copy.Path() / "bin");
+    CopyProgramsWithLayouts(copy, engine::Json(layouts).Dump());
     for (const char* program : {"billiards", "billiards-drive"}) {
-        fs::copy_file(Process::Built(program), copy.Path() / "bin" / program);
         Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "30",
                       (copy.Path() / "bin" / program).string(), "--data-dir", dataFolder.Path().string()},
                      "until LobbyWindow\n");
         // Only the game, which may have been started from the desktop, shows the message in a box too.
-        EXPECT_EQ(CloseMessageBox(game), program == std::string_view("billiards")) << program;
+        EXPECT_EQ(CloseMessageBox(game).has_value(), program == std::string_view("billiards")) << program;
         EXPECT_EQ(game.Wait(), 1) << program;
         EXPECT_THAT(game.Errors(), testing::HasSubstr("Data/level.json, row 2")) << program;
         EXPECT_TRUE(engine::Files::Read(dataFolder.Path() / "brivso/plca.txt").value() == save) << program;
     }
+}
+
+TEST_F(RealWindow, AReasonTooLongForOneLineIsShownInLinesThatFitTheScreen) {
+    // Cut short, the layouts give a parse error that names where, and the path to them is long enough too.
+    const TemporaryFolder copy;
+    const std::string layouts = ShippedLayouts();
+    CopyProgramsWithLayouts(copy, layouts.substr(0, layouts.size() / 2));
+    Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "30",
+                  (copy.Path() / "bin/billiards").string(), "--data-dir", dataFolder.Path().string()});
+    const std::optional<glm::ivec2> box = CloseMessageBox(game);
+    EXPECT_EQ(game.Wait(), 1);
+    ASSERT_TRUE(box.has_value()) << game.Errors();
+    EXPECT_LE(box->x, kSize.x);
+
+    // Where there is a terminal, the reason stays on one line, whole.
+    const std::string errors = game.Errors();
+    const std::size_t start = errors.find("cannot run: ");
+    ASSERT_NE(start, std::string::npos) << errors;
+    const std::string line = errors.substr(start, errors.find('\n', start) - start);
+    const std::filesystem::path damaged = copy.Path() / "share/cue-and-rail/Data/level.json";
+    EXPECT_THAT(line, testing::HasSubstr(damaged.string() + ": parse error at line "));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "driver/Interface.h"
 #include "guides/GuideHelper.h"
 #include "guides/steps/HitPointGuides.h"
+#include "match/GameHelper.h"
 #include "match/versus/GameMatchWindow.h"
 #include "support/GameTest.h"
 #include "support/RecordedClears.h"
@@ -40,6 +41,30 @@ protected:
             }
         }
         throw std::runtime_error(fmt::format("{} is not visible", name));
+    }
+
+    static bool IsVisible(std::string_view name) {
+        return std::ranges::any_of(driver::VisibleWidgets(), [&](const VisibleWidget& widget) {
+            return widget.object->Path().ends_with(name);
+        });
+    }
+
+    /// The take-back pointer is up and its arrow stops just beside the take-back button, at its height.
+    static void ExpectThePointerAtItsButton() {
+        ASSERT_TRUE(IsVisible("btn_back_to_LastRount"));
+        const Rect button = Area("btn_back_to_LastRount");
+        const Rect arrow = Area("Panel_Guide20025(Clone)/BubbleText(Clone)/bg/left/arrow_left");
+        EXPECT_GE(arrow.x, button.Center().x);
+        EXPECT_LE(arrow.x, button.Max().x);
+        EXPECT_TRUE(button.Contains(Vec2(button.Center().x, arrow.Center().y)));
+    }
+
+    /// Level 3 up to its second round, where the take-back pointer comes up.
+    void PlayLevel3ToTheTakeBack() {
+        Do("level 10003");
+        ReadOn(20007);
+        PlayRecorded(10003, 0, 1);
+        Expect(20025);
     }
 
     Json Table() { return State()["table"]; }
@@ -249,6 +274,31 @@ TEST_F(Tutorial, AfterAFoulTheTakeBackBubbleLeavesTheTipReadable) {
         const Vec2 overlap = glm::min(bubble.Max(), tip.Max()) - glm::max(bubble.Min(), tip.Min());
         EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << overlap.x << " " << overlap.y;
     }
+}
+
+TEST_F(Tutorial, TheTakeBackPointerPointsAtItsButtonInALevelPlayedStraightThrough) {
+    PlayLevel3ToTheTakeBack();
+    ExpectThePointerAtItsButton();
+    Drag({30, 30}, {30, 30});
+    EXPECT_THAT(Steps(), testing::IsEmpty());
+}
+
+TEST_F(Tutorial, TheTakeBackPointerOfARestoredRoundWaitsForItsButton) {
+    PlayLevel3ToTheTakeBack();
+    Start();
+    GameHelper::EnterLevel(GameHelper::CheckContinueLevel().value());
+    Do("until GamePlaySingleWindow; wait 1");
+    ASSERT_EQ(Table()["round"], Json(2));
+    EXPECT_FALSE(IsVisible("btn_back_to_LastRount"));
+    EXPECT_FALSE(IsVisible("Panel_Guide20025(Clone)/BubbleText(Clone)/bg"));
+
+    // The presses of a shot that pots nothing are the game's, and after it there is a shot to take back.
+    Drag({30, 30}, {30, 30});
+    Do("aim 0; shoot 0.05; rest; wait 0.4");
+    ASSERT_EQ(Table()["round"], Json(3));
+    ExpectThePointerAtItsButton();
+    Drag({30, 30}, {30, 30});
+    EXPECT_THAT(Steps(), testing::IsEmpty());
 }
 
 TEST_F(Tutorial, TheStepsThatNoLevelStartsLeaveTheShotToThePlayer) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/gl/GlDevice.h"
+#include "engine/text/Utf8.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -20,6 +21,10 @@ namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 320};
 constexpr const char* kOffscreenDriver = "offscreen";
+
+/// The system's message box is as wide as its longest line and does not wrap by itself. In its font of
+/// 7 pixels a character, lines this long make a box 450 pixels wide.
+constexpr std::size_t kMessageLineLength = 60;
 
 /// With `takeSignals` SIGINT and SIGTERM arrive as a quit event; otherwise they keep their usual effect.
 bool StartVideo(bool takeSignals) {
@@ -64,8 +69,9 @@ bool Surface::ShowError(const std::string& title, const std::string& message) {
     if (!StartVideo(false)) {
         return false;
     }
+    const std::string lines = utf8::Wrap(message, kMessageLineLength);
     const bool shown = HasDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
-                                                                message.c_str(), nullptr) == 0;
+                                                                lines.c_str(), nullptr) == 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return shown;
 }

@@ -27,7 +27,8 @@ public:
     explicit Surface(glm::ivec2 hiddenSize);
 
     /// Shows an error in the system's own message box, with one OK button, and returns once it is closed.
-    /// Shows nothing and returns false when there is no display. No surface may be open meanwhile.
+    /// Long lines are broken to fit a small screen. Shows nothing and returns false when there is no
+    /// display. No surface may be open meanwhile.
     static bool ShowError(const std::string& title, const std::string& message);
 
     Surface(const Surface&) = delete;

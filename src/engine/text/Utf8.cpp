@@ -1,5 +1,6 @@
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -20,6 +21,77 @@ bool IsContinuation(char byte) {
 bool IsScalar(char32_t code) {
     return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
 }
+
+/// Fills the lines of one paragraph, a piece at a time.
+class LineFiller {
+public:
+    LineFiller(std::string& wrapped, std::size_t width)
+        : m_Wrapped(wrapped), m_Width(std::max<std::size_t>(width, 1)) {}
+
+    void AddWord(std::string_view word) {
+        if (Length(word) <= m_Width) {
+            Add(word, true);
+            return;
+        }
+        // A path: each part that ends in a '/' goes on this line or the next one whole, if it can.
+        bool isFirst = true;
+        for (std::size_t start = 0; start < word.size();) {
+            const std::size_t slash = word.find('/', start);
+            const std::size_t end = slash == std::string_view::npos ? word.size() : slash + 1;
+            AddPart(word.substr(start, end - start), isFirst);
+            isFirst = false;
+            start = end;
+        }
+    }
+
+private:
+    /// A part longer than a line fills the rest of this one, and whole lines after it.
+    void AddPart(std::string_view part, bool afterSpace) {
+        while (Length(part) > m_Width) {
+            const std::size_t room = Room(afterSpace);
+            if (room == 0) {
+                Break();
+                continue;
+            }
+            std::size_t cut = 0;
+            for (std::size_t count = 0; count < room; ++count) {
+                Next(part, cut);
+            }
+            Add(part.substr(0, cut), afterSpace);
+            afterSpace = false;
+            part.remove_prefix(cut);
+        }
+        Add(part, afterSpace);
+    }
+
+    /// On the next line when it does not fit on this one.
+    void Add(std::string_view piece, bool afterSpace) {
+        const std::size_t length = Length(piece);
+        if (m_Column > 0 && length > Room(afterSpace)) {
+            Break();
+        } else if (afterSpace && m_Column > 0) {
+            m_Wrapped += ' ';
+            ++m_Column;
+        }
+        m_Wrapped += piece;
+        m_Column += length;
+    }
+
+    /// Code points that still fit on this line, after a space if one comes first.
+    std::size_t Room(bool afterSpace) const {
+        const std::size_t used = m_Column + (afterSpace && m_Column > 0 ? 1 : 0);
+        return m_Width - std::min(used, m_Width);
+    }
+
+    void Break() {
+        m_Wrapped += '\n';
+        m_Column = 0;
+    }
+
+    std::string& m_Wrapped;
+    std::size_t m_Width;
+    std::size_t m_Column = 0;
+};
 
 } // namespace
 
@@ -85,6 +157,27 @@ void PopBack(std::string& text) {
         more = IsContinuation(text.back());
         text.pop_back();
     }
+}
+
+std::string Wrap(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (start > 0) {
+            wrapped += '\n';
+        }
+        LineFiller line(wrapped, width);
+        const std::string_view paragraph = text.substr(start, end - start);
+        for (std::size_t word = 0; word < paragraph.size();) {
+            const std::size_t space = std::min(paragraph.find(' ', word), paragraph.size());
+            if (space > word) {
+                line.AddWord(paragraph.substr(word, space - word));
+            }
+            word = space + 1;
+        }
+        start = end + 1;
+    }
+    return wrapped;
 }
 
 } // namespace engine::utf8

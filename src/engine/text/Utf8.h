@@ -22,4 +22,9 @@ std::size_t Length(std::string_view text);
 /// Removes the last code point, if there is one.
 void PopBack(std::string& text);
 
+/// The text broken into lines of at most `width` code points: at spaces, which the breaks replace, and
+/// inside a word longer than a line after a '/', or where the line is full when there is none. Line feeds
+/// already in the text are kept.
+std::string Wrap(std::string_view text, std::size_t width);
+
 } // namespace engine::utf8

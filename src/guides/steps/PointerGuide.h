@@ -24,6 +24,24 @@ private:
     std::string_view m_Marker;
 };
 
+/// Points left at a button of the heads-up display that is not always there. When the button is missing as
+/// the step starts, the step waits, unseen and deaf to presses, until the button appears in the same match,
+/// and points at it then; a press that the player makes meanwhile is for the game.
+class ButtonGuide : public PointerGuide {
+protected:
+    explicit ButtonGuide(std::string_view button) : m_ButtonPath(button) {}
+
+    void OnUpdate() override;
+
+private:
+    void ShowContent() override;
+    void OnAnyPress() override;
+
+    std::string_view m_ButtonPath;
+    Ref<SceneObject> m_Button;
+    bool m_IsWaiting = false;
+};
+
 /// Opens a spin lesson: it points at a ball, and sets the cue, which stays locked until the lesson's shot.
 /// A press counts only once all that is in place.
 class SpinLessonGuide : public BaseGuide {

@@ -109,11 +109,9 @@ struct Guide20007 final : DisplayGuide {
 };
 GUIDE_STEP(Guide20007, 20007);
 
-struct Guide20025 final : PointerGuide {
-    void ShowContent() override {
-        const Vec3 button = GamePlayWindow()->Require("Anchor_TopLeft/btn_back_to_LastRount")->Position();
-        ShowBubble(ArrowDir::Left, button, kBesideButton);
-    }
+// A round restored from a save has no earlier shot to take back, and so no button until the next shot.
+struct Guide20025 final : ButtonGuide {
+    Guide20025() : ButtonGuide("Anchor_TopLeft/btn_back_to_LastRount") {}
 };
 GUIDE_STEP(Guide20025, 20025);
 

@@ -107,5 +107,25 @@ TEST(Utf8, DecodesWhatItEncodesAndReplacesTheRest) {
     }
 }
 
+TEST(Utf8, WrapsAtSpacesAndInsideAPathTooLongForALine) {
+    const struct {
+        std::string_view text;
+        std::size_t width;
+        std::string_view lines;
+    } cases[] = {
+        {"Cue & Rail cannot run", 10, "Cue & Rail\ncannot run"},
+        {"fits as it is", 13, "fits as it is"},
+        {"at /usr/local/share/cue-and-rail/Data/level.json: oops", 16,
+         "at /usr/local/\nshare/\ncue-and-rail/\nData/level.json:\noops"},
+        {"a short/path stays whole", 12, "a short/path\nstays whole"},
+        {"ёлка ёлка ёлка", 9, "ёлка ёлка\nёлка"},
+        {"to 0123456789abc", 6, "to 012\n345678\n9abc"},
+        {"one\ntwo three", 8, "one\ntwo\nthree"},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        EXPECT_EQ(utf8::Wrap(text, width), lines) << text;
+    }
+}
+
 } // namespace
 } // namespace engine
