@@ -4,6 +4,7 @@
 #include "data/DataMgr.h"
 #include "data/LocalTicks.h"
 #include "engine/core/Assets.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/World.h"
 #include "engine/net/Network.h"
 #include "framework/localization/LocalizationManager.h"
@@ -15,6 +16,7 @@
 #include "services/server/NetMgr.h"
 #include "ui/core/dialogs/MessageBox.h"
 
+#include <atomic>
 #include <fstream>
 
 namespace Game {
@@ -23,6 +25,7 @@ namespace {
 constexpr float kFirstReprobeSeconds = 30;
 constexpr float kReprobeSeconds = 90;
 constexpr int kWordCannotSave = 103;
+constexpr int kWordLostAtQuit = 104;
 
 std::string SaveFile() {
     return AppConst::DataPath().append(AppConst::PersistentDataFileName);
@@ -38,6 +41,13 @@ void CreateEmptySaveFile() {
         Log::Error("cannot create {}: {}", SaveFile(), error ? error.message() : "it cannot be opened");
     }
 }
+
+/// The save at quit. It outlasts the GameMgr, so that whoever ends the run can still ask how it went.
+struct QuitSave {
+    std::string warning; ///< Worded while the words are still there.
+    bool isTried = false;
+    std::atomic<bool> isWritten = false; ///< Set on the writer's thread.
+};
 
 } // namespace
 
@@ -103,13 +113,37 @@ void GameMgr::CreateSave() {
 /// again.
 void GameMgr::SaveGameData() {
     if (CanEnterGame && !World::Failure()) {
+        // A save made during the quit is the last chance to keep the record; its outcome is kept for the end.
+        QuitSave* const atQuit = World::IsQuitting() ? &PerRun<QuitSave>() : nullptr;
+        if (atQuit != nullptr) {
+            atQuit->isTried = true;
+            atQuit->isWritten = false;
+        }
         Player().SerializableSavePlayerInfo();
         if (!mSaveOutcomes) {
             mSaveOutcomes = std::make_shared<SaveOutcomes>();
         }
         DataMaster::WriteToFile(SaveFile(), Player().ToJson().Dump(),
-                                [outcomes = mSaveOutcomes](std::error_code error) { outcomes->Add(!error); });
+                                [outcomes = mSaveOutcomes, atQuit](std::error_code error) {
+                                    outcomes->Add(!error);
+                                    if (atQuit != nullptr) {
+                                        atQuit->isWritten = !error;
+                                    }
+                                });
     }
+}
+
+void GameMgr::OnAppQuit() {
+    PerRun<QuitSave>().warning = LocalizationManager::GetWordMsgByID(kWordLostAtQuit);
+    SaveGameData();
+}
+
+std::optional<std::string> GameMgr::ProgressLostAtQuit() {
+    const QuitSave& atQuit = PerRun<QuitSave>();
+    if (!atQuit.isTried || atQuit.isWritten) {
+        return std::nullopt;
+    }
+    return atQuit.warning;
 }
 
 void GameMgr::OnFrame() {
