@@ -27,6 +27,13 @@ constexpr float kReprobeSeconds = 90;
 constexpr int kWordCannotSave = 103;
 constexpr int kWordLostAtQuit = 104;
 
+/// The save at quit. It outlasts the GameMgr, so that whoever ends the run can still ask how it went.
+struct QuitSave {
+    std::string warning; ///< Worded while the words are still there.
+    bool isTried = false;
+    std::atomic<bool> isWritten = false; ///< Set on the writer's thread.
+};
+
 std::string SaveFile() {
     return AppConst::DataPath().append(AppConst::PersistentDataFileName);
 }
@@ -41,13 +48,6 @@ void CreateEmptySaveFile() {
         Log::Error("cannot create {}: {}", SaveFile(), error ? error.message() : "it cannot be opened");
     }
 }
-
-/// The save at quit. It outlasts the GameMgr, so that whoever ends the run can still ask how it went.
-struct QuitSave {
-    std::string warning; ///< Worded while the words are still there.
-    bool isTried = false;
-    std::atomic<bool> isWritten = false; ///< Set on the writer's thread.
-};
 
 } // namespace
 
