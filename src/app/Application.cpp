@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scenes.h"
 #include "framework/scenes/SceneLoader.h"
+#include "framework/startup/GameMgr.h"
 #include "host/DesktopHost.h"
 
 namespace app {
@@ -48,6 +49,11 @@ void Application::SetMinimised(bool minimised) {
         m_WasPaused = World::IsAppPaused();
     }
     World::SetAppPaused(minimised || m_WasPaused);
+}
+
+std::optional<std::string> Application::Quit() {
+    m_World.Quit();
+    return Game::GameMgr::ProgressLostAtQuit();
 }
 
 } // namespace app

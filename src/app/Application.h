@@ -18,6 +18,10 @@ public:
     void SetMinimised(bool minimised);
     bool IsMinimised() const { return m_Minimised; }
 
+    /// Quits the game and waits for its last files. Gives what the player must still be told, in their
+    /// language: that the save at quit failed. No frame runs after it.
+    std::optional<std::string> Quit();
+
 private:
     engine::WorldOptions WithDataFolder(engine::WorldOptions options) const;
 

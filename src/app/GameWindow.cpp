@@ -70,7 +70,7 @@ GameWindow::GameWindow(DataFolder dataFolder, const Options& options)
     Scenes::Loaded().Add(this, [this](const std::string& /*name*/) { m_SceneJustLoaded = true; });
 }
 
-void GameWindow::Run() {
+std::optional<std::string> GameWindow::Run() {
     while (!World::QuitRequested() && !WasAskedToQuit()) {
         TakeEvents();
         Screen::Resize(m_Surface.Size());
@@ -85,6 +85,7 @@ void GameWindow::Run() {
     if (const std::optional<std::string>& failure = World::Failure()) {
         throw std::runtime_error(*failure);
     }
+    return m_Application.Quit();
 }
 
 void GameWindow::Advance() {

@@ -18,8 +18,9 @@ public:
     /// Throws, with a message for the player, if the game cannot start.
     explicit GameWindow(const Options& options);
 
-    /// Returns when the player quits. Throws if the game had to give up.
-    void Run();
+    /// Returns when the player quits, once the game has quit and written its last files, with what the player
+    /// must still be told: that the save at quit failed. Throws if the game had to give up.
+    std::optional<std::string> Run();
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -55,4 +55,19 @@ TEST(CommandLine, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
     EXPECT_THAT(answers, testing::ElementsAre(false, false, false, false, false, false, true, true));
 }
 
+// The driver has no display: a save that fails at quit is told on standard error, at the `quit` command and
+// at the end of input alike.
+TEST(CommandLine, TheDriverSaysOnStandardErrorWhenTheSaveAtQuitFails) {
+    const TemporaryFolder folder;
+    const std::string dataDir = "--data-dir=" + folder.Path().string();
+    ASSERT_EQ(Process({Process::Built("billiards-drive"), dataDir}, "until LobbyWindow\n").Wait(), 0);
+    // A folder in the place of the save's temporary file: the write fails as on a full disk.
+    std::filesystem::create_directories(folder.Path() / "brivso/plca.txt.new");
+    for (const std::string input : {"until LobbyWindow\nquit\nstate\n", "until LobbyWindow\n"}) {
+        Process driver({Process::Built("billiards-drive"), dataDir}, input);
+        EXPECT_EQ(driver.Wait(), 1) << input;
+        EXPECT_THAT(driver.Errors(), HasSubstr("since the last save could not be kept")) << input;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/menus/MenuTest.h"
 #include "support/Process.h"
 
+#include <bit>
 #include <csignal>
 
 namespace {
@@ -134,6 +135,38 @@ protected:
         return closed;
     }
 
+    /// The colour of the display at a point, in pixels from the bottom left, from a dump of the whole screen.
+    glm::ivec3 ColourAt(Vec2 point) const {
+        Process dump({display, "xwd", "-root", "-silent"});
+        EXPECT_EQ(dump.Wait(), 0);
+        const std::string image = dump.Output();
+        const auto number = [&](std::size_t at, bool isBigEndian) {
+            std::uint32_t value = 0;
+            for (std::size_t byte = 0; byte < 4; ++byte) {
+                const auto bits = static_cast<std::uint32_t>(static_cast<unsigned char>(image.at(at + byte)));
+                value |= bits << (CHAR_BIT * (isBigEndian ? 3 - byte : byte));
+            }
+            return value;
+        };
+        // The dump begins with 25 numbers, the most significant byte first; after the header the colour map
+        // comes, and then the rows of pixels.
+        const auto field = [&](std::size_t index) { return number(4 * index, true); };
+        enum : std::uint8_t { kHeaderSize, kByteOrder = 7, kBytesPerLine = 12, kRedMask = 14, kColours = 19 };
+        constexpr std::size_t kColourEntrySize = 12;
+        constexpr std::size_t kBytesPerPixel = 4;
+        const std::size_t row = static_cast<std::size_t>(kSize.y - point.y);
+        const std::uint32_t pixel =
+            number(field(kHeaderSize) + field(kColours) * kColourEntrySize + row * field(kBytesPerLine) +
+                       static_cast<std::size_t>(point.x) * kBytesPerPixel,
+                   field(kByteOrder) != 0);
+        glm::ivec3 colour;
+        for (int channel = 0; channel < 3; ++channel) {
+            const std::uint32_t mask = field(kRedMask + channel);
+            colour[channel] = static_cast<int>((pixel & mask) >> std::countr_zero(mask));
+        }
+        return colour;
+    }
+
     Process server{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
                     fmt::format("{}x{}x24", kSize.x, kSize.y)}};
     std::string display;
@@ -224,6 +257,48 @@ TEST_F(RealWindow, TheMouseWheelTurnsThePagesOfTheLevelList) {
     EXPECT_THAT(GameLog(dataFolder.Path()), testing::HasSubstr(fmt::format("levelId = {}", levelId)));
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
+TEST_F(RealWindow, AQuitWhoseSaveFailsSaysSoInAMessageBoxButATerminationOnlyPrints) {
+    options.size = kSize;
+    Start();
+    Do("back; until GenericMessageBoxWindow");
+    const Vec2 quit = driver::TouchPointOf("btn_ok");
+    Quit();
+    const std::filesystem::path saveFile = dataFolder.Path() / "brivso/plca.txt";
+    const std::string save = engine::Files::Read(saveFile).value();
+    // A folder in the place of the temporary file that the save is written through: the write fails in the
+    // file system as on a full disk. No save is tried before the quit, so the in-game warning never comes.
+    std::filesystem::create_directories(saveFile.string() + ".new");
+
+    for (const bool bySignal : {false, true}) {
+        Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "60", Process::Built("billiards"),
+                      fmt::format("--size={}x{}", kSize.x, kSize.y), "--data-dir",
+                      dataFolder.Path().string()});
+        // Escape in the lobby asks whether to quit. Its green button is waited for, because a press on that
+        // spot of the lobby itself would start a match.
+        const auto isAsking = [&] {
+            const glm::ivec3 colour = ColourAt(quit);
+            return colour.g > 2 * std::max(colour.r, colour.b);
+        };
+        ASSERT_TRUE(Eventually([&] {
+            if (isAsking() || !game.IsRunning()) {
+                return true;
+            }
+            Xdotool("key Escape sleep 1");
+            return false;
+        }));
+        ASSERT_TRUE(game.IsRunning()) << game.Errors();
+        if (bySignal) {
+            game.Signal(SIGTERM);
+        } else {
+            Xdotool(fmt::format("{} click 1", MoveTo(quit)));
+        }
+        EXPECT_EQ(CloseMessageBox(game), !bySignal) << bySignal;
+        EXPECT_EQ(game.Wait(), 1) << bySignal;
+        EXPECT_THAT(game.Errors(), testing::HasSubstr("since the last save could not be kept")) << bySignal;
+    }
+    EXPECT_TRUE(engine::Files::Read(saveFile).value() == save);
 }
 
 TEST_F(RealWindow, ASecondCopyOnTheSameDataFolderIsRefusedInAMessageBox) {

@@ -16,6 +16,10 @@ int main(int argc, char** argv) try {
             std::cout << driver.Execute(line).Dump() << '\n' << std::flush;
         }
     }
+    if (const std::optional<std::string> lost = driver.Application().Quit()) {
+        fmt::print(stderr, "Cue & Rail: {}\n", *lost);
+        return 1;
+    }
     return engine::World::Failure() ? 1 : 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "Cue & Rail cannot run: {}\n", error.what());

@@ -7,8 +7,9 @@ play_packages=(
     libegl1 libegl-mesa0 libgl1-mesa-dri libgles-dev libglx-mesa0
     ca-certificates fonts-lato fonts-wqy-microhei librsvg2-bin xdg-utils
 )
-# The message box of a failed start draws with the core X fonts, which Xvfb has none of by itself.
-test_packages=(libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev xdotool xfonts-base xvfb)
+# The message box of a failed start draws with the core X fonts, which Xvfb has none of by itself. xwd, in
+# x11-apps, lets a test see the screen.
+test_packages=(libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev x11-apps xdotool xfonts-base xvfb)
 
 # Installs those of the named packages that are missing. Where there is no apt, it only lists them.
 need_packages() {

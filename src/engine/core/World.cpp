@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Input.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Preferences.h"
@@ -44,7 +45,14 @@ World::World(WorldOptions options) {
 }
 
 World::~World() {
-    PerRun<AppState>().quitting = true;
+    Quit();
+    detail::EndRun();
+}
+
+void World::Quit() {
+    if (std::exchange(PerRun<AppState>().quitting, true)) {
+        return;
+    }
     Stage& stage = PerRun<Stage>();
     stage.TellAll([](EngineComponent& component) { component.OnAppQuit(); });
     stage.DestroyRoots(Stage::Survivors::None);
@@ -52,7 +60,7 @@ World::~World() {
     detail::DropAllRoutines();
     detail::DropAllTweens();
     stage.FreeDestroyed();
-    detail::EndRun();
+    Files::FinishWrites();
 }
 
 void World::RunFrame(double realSeconds) {

@@ -47,8 +47,13 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    /// Quits as the device would: `OnAppQuit`, then every object is destroyed and the last files written.
+    /// Quits, unless `Quit` has already, and ends the run's state.
     ~World();
+
+    /// Quits as the device would: `OnAppQuit`, then every object is destroyed, and returns once the last
+    /// files are written. What the run kept per run can still be read until the world is destroyed; no frame
+    /// runs after it. Quitting again does nothing.
+    void Quit();
 
     /// Runs one frame that covers `realSeconds`.
     void RunFrame(double realSeconds);

@@ -5,6 +5,7 @@
 #include "data/LocalTicks.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/World.h"
 #include "engine/net/Network.h"
 #include "framework/localization/LocalizationManager.h"
@@ -16,12 +17,22 @@
 #include "services/server/NetMgr.h"
 #include "ui/core/dialogs/MessageBox.h"
 
+#include <atomic>
+
 namespace Game {
 namespace {
 
 constexpr float kFirstReprobeSeconds = 30;
 constexpr float kReprobeSeconds = 90;
 constexpr int kWordCannotSave = 103;
+constexpr int kWordLostAtQuit = 104;
+
+/// The save at quit. It outlasts the GameMgr, so that whoever ends the run can still ask how it went.
+struct QuitSave {
+    std::string warning; ///< Worded while the words are still there.
+    bool isTried = false;
+    std::atomic<bool> isWritten = false; ///< Set on the writer's thread.
+};
 
 std::string SaveFile() {
     return AppConst::DataPath().append(AppConst::PersistentDataFileName);
@@ -124,13 +135,37 @@ void GameMgr::CreateSave() {
 /// again.
 void GameMgr::SaveGameData() {
     if (CanEnterGame && !World::Failure()) {
+        // A save made during the quit is the last chance to keep the record; its outcome is kept for the end.
+        QuitSave* const atQuit = World::IsQuitting() ? &PerRun<QuitSave>() : nullptr;
+        if (atQuit != nullptr) {
+            atQuit->isTried = true;
+            atQuit->isWritten = false;
+        }
         Player().SerializableSavePlayerInfo();
         if (!mSaveOutcomes) {
             mSaveOutcomes = std::make_shared<SaveOutcomes>();
         }
         DataMaster::WriteToFile(SaveFile(), Player().ToJson().Dump(),
-                                [outcomes = mSaveOutcomes](std::error_code error) { outcomes->Add(!error); });
+                                [outcomes = mSaveOutcomes, atQuit](std::error_code error) {
+                                    outcomes->Add(!error);
+                                    if (atQuit != nullptr) {
+                                        atQuit->isWritten = !error;
+                                    }
+                                });
     }
+}
+
+void GameMgr::OnAppQuit() {
+    PerRun<QuitSave>().warning = LocalizationManager::GetWordMsgByID(kWordLostAtQuit);
+    SaveGameData();
+}
+
+std::optional<std::string> GameMgr::ProgressLostAtQuit() {
+    const QuitSave& atQuit = PerRun<QuitSave>();
+    if (!atQuit.isTried || atQuit.isWritten) {
+        return std::nullopt;
+    }
+    return atQuit.warning;
 }
 
 void GameMgr::OnFrame() {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Game {
 
@@ -35,11 +37,16 @@ public:
 
     static Ref<Timer> CreateTimer(std::string_view name);
 
+    /// Once the world has quit and its last files are written: what to tell the player, in their language,
+    /// when the save at quit failed and so what they earned since the last good save is lost. Nothing when it
+    /// was written, or when there was nothing to save.
+    static std::optional<std::string> ProgressLostAtQuit();
+
     /// A reply handler for the game server: answers the login by asking for the player's data.
     void onReceive(int messageId, const std::string& content);
 
     void OnAppPause(bool /*paused*/) override { SaveGameData(); }
-    void OnAppQuit() override { SaveGameData(); }
+    void OnAppQuit() override;
     void OnFrame() override;
 
     bool CanEnterGame = false; ///< The player's record is ready.

@@ -1,3 +1,4 @@
+#include "engine/core/Device.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "framework/localization/LocalizationManager.h"
@@ -8,9 +9,13 @@ namespace {
 
 using testing::Each;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Optional;
 using testing::SizeIs;
 
 constexpr int kWordCannotSave = 103;
+constexpr int kWordLostAtQuit = 104;
 
 /// The whole game while its save cannot be written. Tests run as root, whom a read-only folder does not stop,
 /// so a folder takes the place of the temporary file that every save is written through: the write fails in
@@ -42,6 +47,14 @@ protected:
         options.now = engine::Time::UnixNow();
         game.reset();
         EXPECT_THAT(TakeErrors(), Each(HasSubstr("cannot write")));
+    }
+
+    /// Quits as the window does, and gives what the player is told afterwards.
+    std::optional<std::string> QuitAndHearWhatIsLost() {
+        options.now = engine::Time::UnixNow();
+        std::optional<std::string> lost = game->Application().Quit();
+        game.reset();
+        return lost;
     }
 
     static constexpr const char* kBlocker = "brivso/plca.txt.new";
@@ -88,6 +101,33 @@ TEST_F(SaveFailureTest, AFirstRunWhoseSavesAllFailIsRestoredFromTheBackupsNextTi
     Start();
     EXPECT_EQ(Coins(), coins);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("the stored PlayerPassLvMax preference is empty"));
+}
+
+// The quit follows a failed save at once, before the in-game warning has come up.
+TEST_F(SaveFailureTest, AQuitWhoseSaveFailsLeavesTheWarningInThePlayersLanguage) {
+    Start();
+    ASSERT_TRUE(LocalizationManager::Instance()->ChangeLanguage(engine::Device::kGerman));
+    const std::string before = SaveBytes();
+    BlockSaves();
+    Player().SetPlayerHealth(Coins() + 100);
+    const std::string lost = LocalizationManager::GetWordMsgByID(kWordLostAtQuit);
+    ASSERT_THAT(lost, HasSubstr("Fortschritt"));
+    EXPECT_THAT(QuitAndHearWhatIsLost(), Optional(lost));
+    // The save for the coins may still have been waiting, and then the quit's overtook it.
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("cannot write"))));
+    EXPECT_EQ(SaveBytes(), before);
+}
+
+// What failed before does not count once the quit has kept the record.
+TEST_F(SaveFailureTest, OnlyTheSaveAtQuitDecidesWhetherTheQuitWarns) {
+    Start();
+    BlockSaves();
+    Player().SetPlayerHealth(Coins() + 100);
+    EXPECT_TRUE(Warns());
+    AllowSaves();
+    Player().SetPlayerHealth(Coins() + 100);
+    EXPECT_EQ(QuitAndHearWhatIsLost(), std::nullopt);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
 } // namespace
