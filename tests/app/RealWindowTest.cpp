@@ -294,7 +294,7 @@ TEST_F(RealWindow, AQuitWhoseSaveFailsSaysSoInAMessageBoxButATerminationOnlyPrin
         } else {
             Xdotool(fmt::format("{} click 1", MoveTo(quit)));
         }
-        EXPECT_EQ(CloseMessageBox(game), !bySignal) << bySignal;
+        EXPECT_EQ(CloseMessageBox(game).has_value(), !bySignal) << bySignal;
         EXPECT_EQ(game.Wait(), 1) << bySignal;
         EXPECT_THAT(game.Errors(), testing::HasSubstr("since the last save could not be kept")) << bySignal;
     }
