@@ -3,7 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/net/Http.h"
 
-/// Requests in the background. Those still under way when the run ends are abandoned.
+/// Requests in the background. Those still under way when the run ends are stopped, and their threads joined,
+/// before the run is over; their answers are dropped.
 namespace engine::Network {
 
 using Completion = std::function<void(const HttpResponse&)>;
