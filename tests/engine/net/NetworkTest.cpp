@@ -9,14 +9,13 @@ namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 std::size_t ThreadCount() {
     const std::filesystem::directory_iterator tasks("/proc/self/task");
     return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
-/// A server that keeps every request waiting until the test is over, or a few seconds at most.
+/// A server that keeps every request waiting until the test is over, or a minute at most.
 class NetworkTest : public WorldTest {
 protected:
     NetworkTest() {
@@ -25,7 +24,8 @@ protected:
             std::unique_lock lock(mutex);
             ++asked;
             changed.notify_all();
-            changed.wait_for(lock, 3s, [this] { return over; });
+            changed.wait_for(lock, 60s, [this] { return over; });
+            ++replied;
             return LoopbackServer::Reply{};
         });
     }
@@ -46,6 +46,7 @@ protected:
     std::mutex mutex;
     std::condition_variable changed;
     int asked = 0;
+    int replied = 0;
     bool over = false;
     LoopbackServer server;
 };
@@ -60,9 +61,11 @@ TEST_F(NetworkTest, RequestsUnderWayWhenTheRunEndsAreStoppedAndTheirThreadsJoine
     Network::Send({.url = server.Url() + "/sent"}, &owner, [&](const HttpResponse&) { answered = true; });
     AwaitAsked();
 
-    const Clock::time_point ending = Clock::now();
     world.reset();
-    EXPECT_LT(Clock::now() - ending, 1s) << "the end of the run waited for the server";
+    {
+        const std::scoped_lock lock(mutex);
+        EXPECT_EQ(replied, 0) << "the end of the run waited for the server";
+    }
     EXPECT_EQ(ThreadCount(), threadsWithoutARun);
     EXPECT_FALSE(answered);
 }
