@@ -268,11 +268,13 @@ Reading ReadPlain(const fs::path& path, std::size_t largest) {
     // Opening a pipe waits for a writer unless it is told not to; a plain file does not care.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
-        return {.problem = errno == ENOENT ? "" : Because(errno)};
+        // What stands in the way of the path is the game's to mend; a refusal is the system's.
+        const bool isRefused = errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
+        return {.problem = errno == ENOENT ? "" : Because(errno), .isRefused = isRefused};
     }
     struct stat status{};
     if (::fstat(file.Number(), &status) != 0) {
-        return {.problem = Because(errno)};
+        return {.problem = Because(errno), .isRefused = true};
     }
     if (!S_ISREG(status.st_mode)) {
         return {.problem = "not a plain file"};
@@ -282,12 +284,32 @@ Reading ReadPlain(const fs::path& path, std::size_t largest) {
     }
     std::optional<std::string> bytes = file.ReadAll(largest);
     if (!bytes) {
-        return {.problem = Because(errno)};
+        return {.problem = Because(errno), .isRefused = true};
     }
     if (bytes->size() > largest) { // it grew while it was read
         return {.problem = TooLarge(largest)};
     }
     return {.bytes = std::move(bytes)};
+}
+
+bool SetAside(const fs::path& path, std::string_view why) {
+    const fs::path file = Normal(path);
+    const std::string name = file.filename();
+    const std::string aside = name + ".damaged";
+    const Descriptor folder = OpenFolder(file.parent_path(), World::Options().dataFolder);
+    const bool isMoved =
+        folder.IsOpen() && ::renameat(folder.Number(), name.c_str(), folder.Number(), aside.c_str()) == 0;
+    const int cause = errno;
+    const std::string because = why.empty() ? "" : fmt::format(" ({})", why);
+    const fs::path asidePath = fs::path(path) += ".damaged";
+    if (isMoved) {
+        folder.Sync();
+        Log::Warning("{} was damaged{} and is kept as {}", path.string(), because, asidePath.string());
+    } else {
+        Log::Warning("{} was damaged{} but cannot be kept as {}: {}", path.string(), because,
+                     asidePath.string(), Because(cause));
+    }
+    return isMoved;
 }
 
 std::optional<std::string> Read(const fs::path& path) {

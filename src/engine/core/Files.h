@@ -19,11 +19,19 @@ struct Reading {
     /// Why there are no bytes, in words for the player: "not a plain file", "larger than 16 MB" or the
     /// system's own. Empty when there is no file at all.
     std::string problem;
+    /// Whether the system refused the game the file (permission denied, a read error that is not about its
+    /// bytes): what it holds is then unknown, not damaged, and nothing may be set aside or written over.
+    bool isRefused = false;
 };
 
 /// Reads a plain file of at most `largest` bytes; a link to one is followed. A pipe, a device or a folder is
 /// refused without waiting on it.
 Reading ReadPlain(const std::filesystem::path& path, std::size_t largest = kLargestDataFile);
+
+/// Keeps a damaged file beside it, as the same name with ".damaged" added, in place of any older copy:
+/// through the data folder's own folders as a write goes, never through a link below it. Logs what became of
+/// it, with `why` where that is known. True if it was moved.
+bool SetAside(const std::filesystem::path& path, std::string_view why = {});
 
 /// The whole plain file, of any size, or nothing if it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
