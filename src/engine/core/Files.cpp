@@ -20,18 +20,38 @@
 #include <unistd.h>
 
 namespace engine::Files {
-namespace {
-
 namespace fs = std::filesystem;
 
-constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
+Descriptor::Descriptor(const fs::path& path, int flags)
+    : m_Number(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
 
-/// Folders are made as the system's own tools make them: whatever the user's mask allows.
-constexpr mode_t kFolderMode = 0777;
+Descriptor::Descriptor(const Descriptor& folder, const char* name, int flags)
+    : m_Number(::openat(folder.m_Number, name, flags | O_CLOEXEC, 0600)) {}
 
-bool WriteAll(int number, std::string_view bytes) {
+Descriptor::~Descriptor() {
+    if (IsOpen()) {
+        ::close(m_Number);
+    }
+}
+
+bool Descriptor::Sync() const {
+    return ::fsync(m_Number) == 0;
+}
+
+bool Descriptor::IsPlainFile() const {
+    struct stat status{};
+    return ::fstat(m_Number, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool Descriptor::IsPlainFile(const struct stat& checked) const {
+    struct stat status{};
+    return ::fstat(m_Number, &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == checked.st_dev &&
+           status.st_ino == checked.st_ino;
+}
+
+bool Descriptor::WriteAll(std::string_view bytes) const {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(number, bytes.data(), bytes.size());
+        const ssize_t written = ::write(m_Number, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) {
             return false;
         }
@@ -40,60 +60,29 @@ bool WriteAll(int number, std::string_view bytes) {
     return true;
 }
 
-class Descriptor {
-public:
-    Descriptor() = default;
-    Descriptor(const fs::path& path, int flags) : m_Number(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
-    /// The entry `name` of an open folder.
-    Descriptor(const Descriptor& folder, const char* name, int flags)
-        : m_Number(::openat(folder.m_Number, name, flags | O_CLOEXEC, 0600)) {}
-    Descriptor(Descriptor&& other) noexcept : m_Number(std::exchange(other.m_Number, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(m_Number, other.m_Number);
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    ~Descriptor() {
-        if (IsOpen()) {
-            ::close(m_Number);
+std::optional<std::string> Descriptor::ReadAll(std::size_t largest) const {
+    std::string bytes;
+    std::array<char, 65536> buffer;
+    while (bytes.size() <= largest) {
+        const std::size_t wanted = std::min(buffer.size(), largest - bytes.size() + 1);
+        const ssize_t count = ::read(m_Number, buffer.data(), wanted);
+        if (count == 0) {
+            break;
         }
-    }
-
-    int Number() const { return m_Number; }
-    int Release() { return std::exchange(m_Number, -1); }
-    bool IsOpen() const { return m_Number >= 0; }
-    bool Sync() const { return ::fsync(m_Number) == 0; }
-
-    bool IsPlainFile() const {
-        struct stat status{};
-        return ::fstat(m_Number, &status) == 0 && S_ISREG(status.st_mode);
-    }
-
-    bool WriteAll(std::string_view bytes) const { return Files::WriteAll(m_Number, bytes); }
-
-    /// At most `largest` bytes and one more, which tells that there were too many.
-    std::optional<std::string> ReadAll(std::size_t largest) const {
-        std::string bytes;
-        std::array<char, 65536> buffer;
-        while (bytes.size() <= largest) {
-            const std::size_t wanted = std::min(buffer.size(), largest - bytes.size() + 1);
-            const ssize_t count = ::read(m_Number, buffer.data(), wanted);
-            if (count == 0) {
-                break;
-            }
-            if (count < 0 && errno != EINTR) {
-                return std::nullopt;
-            }
-            bytes.append(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        if (count < 0 && errno != EINTR) {
+            return std::nullopt;
         }
-        return bytes;
+        bytes.append(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     }
+    return bytes;
+}
 
-private:
-    int m_Number = -1;
-};
+namespace {
+
+constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
+
+/// Folders are made as the system's own tools make them: whatever the user's mask allows.
+constexpr mode_t kFolderMode = 0777;
 
 [[noreturn]] void Fail(int cause, const fs::path& path) {
     throw std::system_error(cause, std::generic_category(), "cannot write " + path.string());
@@ -324,23 +313,10 @@ bool Append(const fs::path& path, std::string_view bytes) {
     return AppendFile(path).Append(bytes);
 }
 
-AppendFile::AppendFile(const fs::path& path) : m_Number(OpenToAppend(path).Release()) {}
-
-AppendFile::AppendFile(AppendFile&& other) noexcept : m_Number(std::exchange(other.m_Number, -1)) {}
-
-AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
-    std::swap(m_Number, other.m_Number);
-    return *this;
-}
-
-AppendFile::~AppendFile() {
-    if (IsOpen()) {
-        ::close(m_Number);
-    }
-}
+AppendFile::AppendFile(const fs::path& path) : m_File(OpenToAppend(path)) {}
 
 bool AppendFile::Append(std::string_view bytes) const {
-    return IsOpen() && WriteAll(m_Number, bytes);
+    return IsOpen() && m_File.WriteAll(bytes);
 }
 
 std::string WithoutHome(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Descriptor.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -52,18 +54,13 @@ public:
     AppendFile() = default;
     /// Not open if the file cannot be made, is a link or is not a plain file.
     explicit AppendFile(const std::filesystem::path& path);
-    AppendFile(AppendFile&& other) noexcept;
-    AppendFile& operator=(AppendFile&& other) noexcept;
-    AppendFile(const AppendFile&) = delete;
-    AppendFile& operator=(const AppendFile&) = delete;
-    ~AppendFile();
 
-    bool IsOpen() const { return m_Number >= 0; }
+    bool IsOpen() const { return m_File.IsOpen(); }
     /// False if the bytes could not all be added, on a full disk say; a later call tries again.
     bool Append(std::string_view bytes) const;
 
 private:
-    int m_Number = -1;
+    Descriptor m_File;
 };
 
 /// The text with the home folder written as "~", for what is sent or recorded for others.
