@@ -64,8 +64,7 @@ fs::path DataFolder::Default() {
 }
 
 DataFolder::DataFolder(const fs::path& path) : m_Path(fs::absolute(path)) {
-    std::error_code problem;
-    fs::create_directories(m_Path, problem);
+    const std::error_code problem = engine::Files::MakeFolders(m_Path);
     if (!problem && ::access(m_Path.c_str(), W_OK) == 0) {
         m_LockFile = OpenLockFile(m_Path / "lock");
     }

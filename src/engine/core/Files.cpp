@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 namespace engine::Files {
+
 namespace fs = std::filesystem;
 
 Descriptor::Descriptor(const fs::path& path, int flags)
@@ -97,20 +98,60 @@ std::string TooLarge(std::size_t largest) {
                                             : fmt::format("larger than {} bytes", largest);
 }
 
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY;
+
+/// Makes the folder `name` in `parent`. The new folder lasts through a power cut only once the parent is
+/// synced too.
+bool MakeFolder(const Descriptor& parent, const char* name) {
+    if (::mkdirat(parent.Number(), name, kFolderMode) != 0) {
+        return false;
+    }
+    parent.Sync();
+    return true;
+}
+
+/// The folder at `path` as the system finds it, links and all, made with the folders above it if need be.
+/// Not open, with `errno` set, if it cannot be had.
+Descriptor OpenOrMake(const fs::path& given) {
+    const fs::path path = given.has_filename() ? given : given.parent_path();
+    Descriptor folder(path, kFolderFlags);
+    if (folder.IsOpen() || errno != ENOENT || !path.has_relative_path()) {
+        return folder;
+    }
+    const Descriptor parent = OpenOrMake(path.parent_path());
+    if (!parent.IsOpen()) {
+        return {};
+    }
+    const std::string name = path.filename();
+    if (!MakeFolder(parent, name.c_str()) && errno != EEXIST) {
+        return {};
+    }
+    folder = Descriptor(parent, name.c_str(), kFolderFlags);
+    if (!folder.IsOpen() && errno == ENOENT) {
+        errno = EEXIST; // a link that leads nowhere stands in its place
+    }
+    return folder;
+}
+
 /// The folder `name` in `parent`, made if need be. A link in its place is replaced by a folder, so that
-/// nothing is written where it leads. Not open, with `errno` set, if it cannot be had.
-Descriptor OpenSubfolder(const Descriptor& parent, const char* name) {
-    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW;
+/// nothing is written where it leads; `shown`, its path, is named in the warning. Not open, with `errno`
+/// set, if it cannot be had.
+Descriptor OpenSubfolder(const Descriptor& parent, const char* name, const fs::path& shown) {
+    constexpr int kFlags = kFolderFlags | O_NOFOLLOW;
     Descriptor folder(parent, name, kFlags);
     struct stat status{};
     if (folder.IsOpen() || ::fstatat(parent.Number(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (!folder.IsOpen() && errno == ENOENT && ::mkdirat(parent.Number(), name, kFolderMode) == 0) {
+        if (!folder.IsOpen() && errno == ENOENT && MakeFolder(parent, name)) {
             folder = Descriptor(parent, name, kFlags);
         }
         return folder;
     }
-    if (S_ISLNK(status.st_mode) && ::unlinkat(parent.Number(), name, 0) == 0 &&
-        ::mkdirat(parent.Number(), name, kFolderMode) == 0) {
+    if (S_ISLNK(status.st_mode) && ::unlinkat(parent.Number(), name, 0) == 0 && MakeFolder(parent, name)) {
+        // Said once: from now on a folder stands there.
+        Log::Warning(
+            "{} was a link, which the game does not follow inside its data folder: it is now a folder "
+            "of its own, and where the link led is left as it was",
+            shown.string());
         folder = Descriptor(parent, name, kFlags);
     }
     return folder;
@@ -122,20 +163,20 @@ fs::path Normal(const fs::path& path) {
     return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
 }
 
-/// The folder, made if need be. Below `root`, the data folder, each folder is opened without following a
-/// link; the data folder itself is the player's to place, through a link if they like.
+/// The folder, made if need be. The data folder, `root`, is opened by its path as given, so that it is the
+/// folder the system finds for it, as it is for the lock and the reads, even through a link and a ".." after
+/// it. Below it, where the game's own names hold no "..", each folder is opened without following a link.
 Descriptor OpenFolder(const fs::path& folder, const fs::path& root) {
-    const fs::path below = root.empty() ? fs::path("..") : folder.lexically_relative(Normal(root));
-    const fs::path top = below.empty() || *below.begin() == ".." ? folder : Normal(root);
-    std::error_code failure;
-    fs::create_directories(top, failure);
-    Descriptor current(top, O_RDONLY | O_DIRECTORY);
-    if (top == folder) {
-        return current;
+    const fs::path below = root.empty() ? fs::path("..") : Normal(folder).lexically_relative(Normal(root));
+    if (below.empty() || *below.begin() == "..") {
+        return OpenOrMake(folder);
     }
+    Descriptor current = OpenOrMake(fs::absolute(root));
+    fs::path shown = root;
     for (const fs::path& name : below) {
         if (current.IsOpen() && name != ".") {
-            current = OpenSubfolder(current, name.c_str());
+            shown /= name;
+            current = OpenSubfolder(current, name.c_str(), shown);
         }
     }
     return current;
@@ -167,17 +208,19 @@ void ReplaceBelow(const fs::path& path, std::string_view bytes, const fs::path& 
     folder.Sync();
 }
 
-/// Opens the file to add to its end, made if need be; not open if it is a link or not a plain file.
+/// Opens the file `name` in the folder to add to its end, made if need be; not open if it is a link or not a
+/// plain file.
+Descriptor OpenToAppendIn(const Descriptor& folder, const char* name) {
+    // Without waiting for a reader, should a pipe be there.
+    Descriptor opened(folder, name, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+    return opened.IsOpen() && opened.IsPlainFile() ? std::move(opened) : Descriptor();
+}
+
+/// Opens the file to add to its end, as `OpenToAppendIn` does.
 Descriptor OpenToAppend(const fs::path& path) {
     const fs::path file = Normal(path);
     const Descriptor folder = OpenFolder(file.parent_path(), World::Options().dataFolder);
-    if (!folder.IsOpen()) {
-        return {};
-    }
-    // Without waiting for a reader, should a pipe be there.
-    Descriptor opened(folder, file.filename().c_str(),
-                      O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
-    return opened.IsOpen() && opened.IsPlainFile() ? std::move(opened) : Descriptor();
+    return folder.IsOpen() ? OpenToAppendIn(folder, file.filename().c_str()) : Descriptor();
 }
 
 /// Whether the byte may go on a name in a path, so that "/home/ann" is not taken for the start of
@@ -311,6 +354,26 @@ void Replace(const fs::path& path, std::string_view bytes) {
 
 bool Append(const fs::path& path, std::string_view bytes) {
     return AppendFile(path).Append(bytes);
+}
+
+std::error_code MakeFolders(const fs::path& path) {
+    return OpenOrMake(fs::absolute(path)).IsOpen() ? std::error_code()
+                                                   : std::error_code(errno, std::generic_category());
+}
+
+bool CreateEmpty(const fs::path& path) {
+    const fs::path file = Normal(path);
+    const std::string name = file.filename();
+    const Descriptor folder = OpenFolder(file.parent_path(), World::Options().dataFolder);
+    if (!folder.IsOpen()) {
+        return false;
+    }
+    struct stat status{};
+    if (::fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(status.st_mode)) {
+        ::unlinkat(folder.Number(), name.c_str(), 0);
+    }
+    return OpenToAppendIn(folder, name.c_str()).IsOpen();
 }
 
 AppendFile::AppendFile(const fs::path& path) : m_File(OpenToAppend(path)) {}

@@ -48,6 +48,14 @@ void Replace(const std::filesystem::path& path, std::string_view bytes);
 /// plain file. False if they could not all be added.
 bool Append(const std::filesystem::path& path, std::string_view bytes);
 
+/// Makes the file, empty, unless a plain file is there already: through the data folder's own folders as a
+/// write goes. A link in its place is removed, never followed. False if there is no plain file there after.
+bool CreateEmpty(const std::filesystem::path& path);
+
+/// Makes the folder, found as the system finds it, and those above it that are missing, each synced in the
+/// folder above it so that it outlasts a power cut. No error if it was there or has been made.
+std::error_code MakeFolders(const std::filesystem::path& path);
+
 /// A file held open for `Append`, made and checked in the same way.
 class AppendFile {
 public:
