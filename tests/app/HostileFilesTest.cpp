@@ -7,7 +7,9 @@
 #include <map>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 namespace {
@@ -26,6 +28,9 @@ constexpr std::uintmax_t kFarTooLarge = std::uintmax_t{1} << 30;
 struct Planting {
     fs::path inside;
     fs::path outside;
+    /// The other ends of pipes that the game must not open, since that alone is seen there.
+    std::vector<engine::Files::Descriptor> readers;
+    std::vector<std::unique_ptr<Process>> writers; ///< Each waits until a reader opens its pipe.
 
     void Link(const fs::path& at, const fs::path& target) const {
         fs::create_directories((inside / at).parent_path());
@@ -34,6 +39,15 @@ struct Planting {
     void Pipe(const fs::path& at) const {
         fs::create_directories((inside / at).parent_path());
         ASSERT_EQ(::mkfifo((inside / at).c_str(), 0600), 0);
+    }
+    void PipeWithReader(const fs::path& at) {
+        Pipe(at);
+        readers.emplace_back(inside / at, O_RDONLY | O_NONBLOCK);
+    }
+    void PipeWithWriter(const fs::path& at) {
+        Pipe(at);
+        writers.push_back(
+            std::make_unique<Process>(std::vector<std::string>{"sh", "-c", "exec 3>\"$0\"", inside / at}));
     }
     void Folder(const fs::path& at) const { fs::create_directories(inside / at / "within"); }
     void Huge(const fs::path& at) const {
@@ -77,6 +91,8 @@ std::vector<Case> Cases() {
              at.Link("brivso", at.outside);
              fs::create_symlink(absent(at), at.outside / "plca.txt");
          }},
+        {"a pipe with a reader as the analytics", [](auto& at) { at.PipeWithReader("analytics.txt"); }},
+        {"a pipe with a writer as the preferences", [=](auto& at) { at.PipeWithWriter(preferences); }},
         {"settings that are not UTF-8",
          [](auto& at) { std::ofstream(at.inside / "settings.json") << "{\"adverts\": \"\xFF\"}"; },
          "not UTF-8"},
@@ -147,6 +163,13 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
             EXPECT_EQ(game.Errors().find(cases[index].warning), game.Errors().rfind(cases[index].warning));
         }
         EXPECT_EQ(Contents(plantings[index].outside), outsides[index]);
+        for (const engine::Files::Descriptor& reader : plantings[index].readers) {
+            pollfd seen{.fd = reader.Number(), .events = POLLIN};
+            EXPECT_EQ(::poll(&seen, 1, 0), 0) << "the pipe was opened";
+        }
+        for (const std::unique_ptr<Process>& writer : plantings[index].writers) {
+            EXPECT_TRUE(writer->IsRunning()) << "the pipe was opened";
+        }
     }
 }
 

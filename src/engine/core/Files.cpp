@@ -98,7 +98,15 @@ std::string TooLarge(std::size_t largest) {
                                             : fmt::format("larger than {} bytes", largest);
 }
 
+/// What stands in the way of a path is the game's to mend; a refusal is the system's.
+bool IsRefusal(int cause) {
+    return cause != ENOENT && cause != ENOTDIR && cause != ELOOP;
+}
+
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY;
+
+/// How often a file that changed between being looked at and being opened is looked at again.
+constexpr int kLooks = 3;
 
 /// Makes the folder `name` in `parent`. The new folder lasts through a power cut only once the parent is
 /// synced too.
@@ -209,11 +217,29 @@ void ReplaceBelow(const fs::path& path, std::string_view bytes, const fs::path& 
 }
 
 /// Opens the file `name` in the folder to add to its end, made if need be; not open if it is a link or not a
-/// plain file.
+/// plain file. It is looked at before it is opened, so that opening it cannot wake a device or a pipe's
+/// reader, and what was opened is checked to be what was looked at.
 Descriptor OpenToAppendIn(const Descriptor& folder, const char* name) {
-    // Without waiting for a reader, should a pipe be there.
-    Descriptor opened(folder, name, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
-    return opened.IsOpen() && opened.IsPlainFile() ? std::move(opened) : Descriptor();
+    // Without waiting for a reader, should a pipe be put there meanwhile.
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    for (int look = 0; look < kLooks; ++look) {
+        struct stat checked{};
+        if (::fstatat(folder.Number(), name, &checked, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) {
+                return {};
+            }
+            // Ours alone, or nothing if something was put there since.
+            Descriptor made(folder, name, kFlags | O_CREAT | O_EXCL);
+            if (made.IsOpen() || errno != EEXIST) {
+                return made;
+            }
+        } else if (!S_ISREG(checked.st_mode)) {
+            return {};
+        } else if (Descriptor opened(folder, name, kFlags); opened.IsPlainFile(checked)) {
+            return opened;
+        }
+    }
+    return {};
 }
 
 /// Opens the file to add to its end, as `OpenToAppendIn` does.
@@ -297,31 +323,38 @@ private:
 } // namespace
 
 Reading ReadPlain(const fs::path& path, std::size_t largest) {
-    // Opening a pipe waits for a writer unless it is told not to; a plain file does not care.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-    if (!file.IsOpen()) {
-        // What stands in the way of the path is the game's to mend; a refusal is the system's.
-        const bool isRefused = errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
-        return {.problem = errno == ENOENT ? "" : Because(errno), .isRefused = isRefused};
+    for (int look = 0; look < kLooks; ++look) {
+        // What the path leads to is looked at first: only a plain file is opened, since opening a device or
+        // a pipe may have effects of its own.
+        struct stat checked{};
+        if (::stat(path.c_str(), &checked) != 0) {
+            const int cause = errno;
+            return {.problem = cause == ENOENT ? "" : Because(cause), .isRefused = IsRefusal(cause)};
+        }
+        if (!S_ISREG(checked.st_mode)) {
+            return {.problem = "not a plain file"};
+        }
+        // Should something else be put in its place meanwhile, a pipe does not wait for a writer.
+        const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        if (!file.IsOpen() && IsRefusal(errno)) {
+            return {.problem = Because(errno), .isRefused = true};
+        }
+        if (!file.IsPlainFile(checked)) {
+            continue; // gone or replaced since it was looked at
+        }
+        if (static_cast<std::uintmax_t>(checked.st_size) > largest) {
+            return {.problem = TooLarge(largest)};
+        }
+        std::optional<std::string> bytes = file.ReadAll(largest);
+        if (!bytes) {
+            return {.problem = Because(errno), .isRefused = true};
+        }
+        if (bytes->size() > largest) { // it grew while it was read
+            return {.problem = TooLarge(largest)};
+        }
+        return {.bytes = std::move(bytes)};
     }
-    struct stat status{};
-    if (::fstat(file.Number(), &status) != 0) {
-        return {.problem = Because(errno), .isRefused = true};
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return {.problem = "not a plain file"};
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > largest) {
-        return {.problem = TooLarge(largest)};
-    }
-    std::optional<std::string> bytes = file.ReadAll(largest);
-    if (!bytes) {
-        return {.problem = Because(errno), .isRefused = true};
-    }
-    if (bytes->size() > largest) { // it grew while it was read
-        return {.problem = TooLarge(largest)};
-    }
-    return {.bytes = std::move(bytes)};
+    return {.problem = "it changed each time it was opened"};
 }
 
 bool SetAside(const fs::path& path, std::string_view why) {
