@@ -21,12 +21,22 @@ namespace fs = std::filesystem;
 namespace {
 
 /// The lock file, made if need be. A link in its place is removed rather than followed: the game's own lock
-/// file is never one, and removing one that another copy holds would let both run.
+/// file is never one. Copies that start at once could each find the link and the later one remove the file
+/// the first made in its place, and both run; so the link is removed and the file made under a lock of the
+/// data folder itself, and a copy that found the link looks again once it holds that lock.
 int OpenLockFile(const fs::path& file) {
     constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int number = ::open(file.c_str(), kFlags, 0600);
-    if (number < 0 && errno == ELOOP && ::unlink(file.c_str()) == 0) {
+    if (number < 0 && errno == ELOOP) {
+        // Without locks in the file system this is not guarded, and is tried all the same. Released when the
+        // folder is closed.
+        const engine::Files::Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
+        while (folder.IsOpen() && ::flock(folder.Number(), LOCK_EX) != 0 && errno == EINTR) {
+        }
         number = ::open(file.c_str(), kFlags, 0600);
+        if (number < 0 && errno == ELOOP && ::unlink(file.c_str()) == 0) {
+            number = ::open(file.c_str(), kFlags, 0600);
+        }
     }
     struct stat status{};
     if (number >= 0 && (::fstat(number, &status) != 0 || !S_ISREG(status.st_mode))) {
@@ -54,8 +64,7 @@ fs::path DataFolder::Default() {
 }
 
 DataFolder::DataFolder(const fs::path& path) : m_Path(fs::absolute(path)) {
-    std::error_code problem;
-    fs::create_directories(m_Path, problem);
+    const std::error_code problem = engine::Files::MakeFolders(m_Path);
     if (!problem && ::access(m_Path.c_str(), W_OK) == 0) {
         m_LockFile = OpenLockFile(m_Path / "lock");
     }

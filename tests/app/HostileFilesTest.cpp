@@ -7,7 +7,9 @@
 #include <map>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 namespace {
@@ -26,6 +28,9 @@ constexpr std::uintmax_t kFarTooLarge = std::uintmax_t{1} << 30;
 struct Planting {
     fs::path inside;
     fs::path outside;
+    /// The other ends of pipes that the game must not open, since that alone is seen there.
+    std::vector<engine::Files::Descriptor> readers;
+    std::vector<std::unique_ptr<Process>> writers; ///< Each waits until a reader opens its pipe.
 
     void Link(const fs::path& at, const fs::path& target) const {
         fs::create_directories((inside / at).parent_path());
@@ -34,6 +39,15 @@ struct Planting {
     void Pipe(const fs::path& at) const {
         fs::create_directories((inside / at).parent_path());
         ASSERT_EQ(::mkfifo((inside / at).c_str(), 0600), 0);
+    }
+    void PipeWithReader(const fs::path& at) {
+        Pipe(at);
+        readers.emplace_back(inside / at, O_RDONLY | O_NONBLOCK);
+    }
+    void PipeWithWriter(const fs::path& at) {
+        Pipe(at);
+        writers.push_back(
+            std::make_unique<Process>(std::vector<std::string>{"sh", "-c", "exec 3>\"$0\"", inside / at}));
     }
     void Folder(const fs::path& at) const { fs::create_directories(inside / at / "within"); }
     void Huge(const fs::path& at) const {
@@ -45,8 +59,9 @@ struct Planting {
 
 struct Case {
     std::string what;
-    std::function<void(const Planting&)> plant;
-    std::string error; ///< Empty where the game should reach the lobby.
+    std::function<void(Planting&)> plant;
+    std::string error;        ///< Empty where the game should reach the lobby.
+    std::string warning = {}; ///< Said once, where there is one.
 };
 
 std::vector<Case> Cases() {
@@ -61,14 +76,23 @@ std::vector<Case> Cases() {
         {"a dangling link there", [=](auto& at) { at.Link("brivso/plca.txt.new", absent(at)); }},
         {"a link as the save", [=](auto& at) { at.Link(save, victim(at)); }},
         {"a dangling link as the save", [=](auto& at) { at.Link(save, absent(at)); }},
-        {"a link as the save's folder", [=](auto& at) { at.Link("brivso", at.outside); }},
+        {"a link as the save's folder", [=](auto& at) { at.Link("brivso", at.outside); }, "",
+         "brivso was a link"},
         {"a link at the preferences' temporary file",
          [=](auto& at) { at.Link("preferences.json.new", victim(at)); }},
         {"a dangling link there", [=](auto& at) { at.Link("preferences.json.new", absent(at)); }},
         {"a link as the analytics", [=](auto& at) { at.Link("analytics.txt", victim(at)); }},
         {"a dangling link there", [=](auto& at) { at.Link("analytics.txt", absent(at)); }},
-        {"a link as the log folder", [=](auto& at) { at.Link("RovOdozLog", at.outside); }},
+        {"a link as the log folder", [=](auto& at) { at.Link("RovOdozLog", at.outside); }, "",
+         "RovOdozLog was a link"},
         {"a dangling link as the lock", [=](auto& at) { at.Link("lock", absent(at)); }},
+        {"a link as the save's folder, to a link as the save",
+         [=](auto& at) {
+             at.Link("brivso", at.outside);
+             fs::create_symlink(absent(at), at.outside / "plca.txt");
+         }},
+        {"a pipe with a reader as the analytics", [](auto& at) { at.PipeWithReader("analytics.txt"); }},
+        {"a pipe with a writer as the preferences", [=](auto& at) { at.PipeWithWriter(preferences); }},
         {"settings that are not UTF-8",
          [](auto& at) { std::ofstream(at.inside / "settings.json") << "{\"adverts\": \"\xFF\"}"; },
          "not UTF-8"},
@@ -100,14 +124,16 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
     const TemporaryFolder folder;
     const std::vector<Case> cases = Cases();
     std::vector<Planting> plantings;
+    std::vector<std::map<std::string, std::string>> outsides;
     std::vector<std::unique_ptr<Process>> games;
     for (std::size_t index = 0; index < cases.size(); ++index) {
-        const Planting& planted = plantings.emplace_back(Planting{
-            folder.Path() / std::to_string(index) / "data", folder.Path() / std::to_string(index) / "out"});
+        Planting& planted = plantings.emplace_back(Planting{folder.Path() / std::to_string(index) / "data",
+                                                            folder.Path() / std::to_string(index) / "out"});
         fs::create_directories(planted.inside);
         fs::create_directories(planted.outside);
         std::ofstream(planted.outside / "victim") << "untouched";
         cases[index].plant(planted);
+        outsides.push_back(Contents(planted.outside));
         games.push_back(std::make_unique<Process>(
             std::vector<std::string>{Process::Built("billiards-drive"), "--data-dir", planted.inside},
             "until LobbyWindow 20\nquit\n"));
@@ -132,8 +158,18 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
             EXPECT_EQ(game.Wait(), 1);
             EXPECT_THAT(game.Errors(), testing::HasSubstr(cases[index].error));
         }
-        EXPECT_THAT(Contents(plantings[index].outside),
-                    testing::ElementsAre(testing::Pair("victim", "untouched")));
+        if (!cases[index].warning.empty()) {
+            EXPECT_THAT(game.Errors(), testing::HasSubstr(cases[index].warning));
+            EXPECT_EQ(game.Errors().find(cases[index].warning), game.Errors().rfind(cases[index].warning));
+        }
+        EXPECT_EQ(Contents(plantings[index].outside), outsides[index]);
+        for (const engine::Files::Descriptor& reader : plantings[index].readers) {
+            pollfd seen{.fd = reader.Number(), .events = POLLIN};
+            EXPECT_EQ(::poll(&seen, 1, 0), 0) << "the pipe was opened";
+        }
+        for (const std::unique_ptr<Process>& writer : plantings[index].writers) {
+            EXPECT_TRUE(writer->IsRunning()) << "the pipe was opened";
+        }
     }
 }
 

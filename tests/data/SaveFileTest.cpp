@@ -192,6 +192,22 @@ TEST_F(SaveFileTest, ASaveThatVanishedIsWrittenAgain) {
     ExpectProgress();
 }
 
+TEST_F(SaveFileTest, ADataFolderNamedThroughALinkAndTheFolderAboveIsTheOneUsed) {
+    // "link/.." is the folder above where the link leads, which the text alone does not tell.
+    const std::filesystem::path there = dataFolder.Path() / "elsewhere";
+    std::filesystem::create_directories(there / "inner");
+    std::filesystem::create_directory_symlink(there / "inner", dataFolder.Path() / "link");
+    Quit();
+    options.dataFolder = dataFolder.Path() / "link/../data";
+    Start();
+    Player().SetPlayerHealth(7777);
+    Start();
+    EXPECT_EQ(Player().PlayerHealth(), 7777);
+    Quit();
+    EXPECT_TRUE(std::filesystem::is_regular_file(there / "data/brivso/plca.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "data"));
+}
+
 TEST_F(SaveFileTest, OnAFullDiskTheErrorIsLoggedAndTheOldSaveStaysWhole) {
     Files::FinishWrites();
     rlimit usual{};

@@ -20,18 +20,39 @@
 #include <unistd.h>
 
 namespace engine::Files {
-namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
+Descriptor::Descriptor(const fs::path& path, int flags)
+    : m_Number(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
 
-/// Folders are made as the system's own tools make them: whatever the user's mask allows.
-constexpr mode_t kFolderMode = 0777;
+Descriptor::Descriptor(const Descriptor& folder, const char* name, int flags)
+    : m_Number(::openat(folder.m_Number, name, flags | O_CLOEXEC, 0600)) {}
 
-bool WriteAll(int number, std::string_view bytes) {
+Descriptor::~Descriptor() {
+    if (IsOpen()) {
+        ::close(m_Number);
+    }
+}
+
+bool Descriptor::Sync() const {
+    return ::fsync(m_Number) == 0;
+}
+
+bool Descriptor::IsPlainFile() const {
+    struct stat status{};
+    return ::fstat(m_Number, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool Descriptor::IsPlainFile(const struct stat& checked) const {
+    struct stat status{};
+    return ::fstat(m_Number, &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == checked.st_dev &&
+           status.st_ino == checked.st_ino;
+}
+
+bool Descriptor::WriteAll(std::string_view bytes) const {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(number, bytes.data(), bytes.size());
+        const ssize_t written = ::write(m_Number, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) {
             return false;
         }
@@ -40,60 +61,29 @@ bool WriteAll(int number, std::string_view bytes) {
     return true;
 }
 
-class Descriptor {
-public:
-    Descriptor() = default;
-    Descriptor(const fs::path& path, int flags) : m_Number(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
-    /// The entry `name` of an open folder.
-    Descriptor(const Descriptor& folder, const char* name, int flags)
-        : m_Number(::openat(folder.m_Number, name, flags | O_CLOEXEC, 0600)) {}
-    Descriptor(Descriptor&& other) noexcept : m_Number(std::exchange(other.m_Number, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(m_Number, other.m_Number);
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    ~Descriptor() {
-        if (IsOpen()) {
-            ::close(m_Number);
+std::optional<std::string> Descriptor::ReadAll(std::size_t largest) const {
+    std::string bytes;
+    std::array<char, 65536> buffer;
+    while (bytes.size() <= largest) {
+        const std::size_t wanted = std::min(buffer.size(), largest - bytes.size() + 1);
+        const ssize_t count = ::read(m_Number, buffer.data(), wanted);
+        if (count == 0) {
+            break;
         }
-    }
-
-    int Number() const { return m_Number; }
-    int Release() { return std::exchange(m_Number, -1); }
-    bool IsOpen() const { return m_Number >= 0; }
-    bool Sync() const { return ::fsync(m_Number) == 0; }
-
-    bool IsPlainFile() const {
-        struct stat status{};
-        return ::fstat(m_Number, &status) == 0 && S_ISREG(status.st_mode);
-    }
-
-    bool WriteAll(std::string_view bytes) const { return Files::WriteAll(m_Number, bytes); }
-
-    /// At most `largest` bytes and one more, which tells that there were too many.
-    std::optional<std::string> ReadAll(std::size_t largest) const {
-        std::string bytes;
-        std::array<char, 65536> buffer;
-        while (bytes.size() <= largest) {
-            const std::size_t wanted = std::min(buffer.size(), largest - bytes.size() + 1);
-            const ssize_t count = ::read(m_Number, buffer.data(), wanted);
-            if (count == 0) {
-                break;
-            }
-            if (count < 0 && errno != EINTR) {
-                return std::nullopt;
-            }
-            bytes.append(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        if (count < 0 && errno != EINTR) {
+            return std::nullopt;
         }
-        return bytes;
+        bytes.append(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     }
+    return bytes;
+}
 
-private:
-    int m_Number = -1;
-};
+namespace {
+
+constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
+
+/// Folders are made as the system's own tools make them: whatever the user's mask allows.
+constexpr mode_t kFolderMode = 0777;
 
 [[noreturn]] void Fail(int cause, const fs::path& path) {
     throw std::system_error(cause, std::generic_category(), "cannot write " + path.string());
@@ -108,20 +98,68 @@ std::string TooLarge(std::size_t largest) {
                                             : fmt::format("larger than {} bytes", largest);
 }
 
+/// What stands in the way of a path is the game's to mend; a refusal is the system's.
+bool IsRefusal(int cause) {
+    return cause != ENOENT && cause != ENOTDIR && cause != ELOOP;
+}
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY;
+
+/// How often a file that changed between being looked at and being opened is looked at again.
+constexpr int kLooks = 3;
+
+/// Makes the folder `name` in `parent`. The new folder lasts through a power cut only once the parent is
+/// synced too.
+bool MakeFolder(const Descriptor& parent, const char* name) {
+    if (::mkdirat(parent.Number(), name, kFolderMode) != 0) {
+        return false;
+    }
+    parent.Sync();
+    return true;
+}
+
+/// The folder at `path` as the system finds it, links and all, made with the folders above it if need be.
+/// Not open, with `errno` set, if it cannot be had.
+Descriptor OpenOrMake(const fs::path& given) {
+    const fs::path path = given.has_filename() ? given : given.parent_path();
+    Descriptor folder(path, kFolderFlags);
+    if (folder.IsOpen() || errno != ENOENT || !path.has_relative_path()) {
+        return folder;
+    }
+    const Descriptor parent = OpenOrMake(path.parent_path());
+    if (!parent.IsOpen()) {
+        return {};
+    }
+    const std::string name = path.filename();
+    if (!MakeFolder(parent, name.c_str()) && errno != EEXIST) {
+        return {};
+    }
+    folder = Descriptor(parent, name.c_str(), kFolderFlags);
+    if (!folder.IsOpen() && errno == ENOENT) {
+        errno = EEXIST; // a link that leads nowhere stands in its place
+    }
+    return folder;
+}
+
 /// The folder `name` in `parent`, made if need be. A link in its place is replaced by a folder, so that
-/// nothing is written where it leads. Not open, with `errno` set, if it cannot be had.
-Descriptor OpenSubfolder(const Descriptor& parent, const char* name) {
-    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW;
+/// nothing is written where it leads; `shown`, its path, is named in the warning. Not open, with `errno`
+/// set, if it cannot be had.
+Descriptor OpenSubfolder(const Descriptor& parent, const char* name, const fs::path& shown) {
+    constexpr int kFlags = kFolderFlags | O_NOFOLLOW;
     Descriptor folder(parent, name, kFlags);
     struct stat status{};
     if (folder.IsOpen() || ::fstatat(parent.Number(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (!folder.IsOpen() && errno == ENOENT && ::mkdirat(parent.Number(), name, kFolderMode) == 0) {
+        if (!folder.IsOpen() && errno == ENOENT && MakeFolder(parent, name)) {
             folder = Descriptor(parent, name, kFlags);
         }
         return folder;
     }
-    if (S_ISLNK(status.st_mode) && ::unlinkat(parent.Number(), name, 0) == 0 &&
-        ::mkdirat(parent.Number(), name, kFolderMode) == 0) {
+    if (S_ISLNK(status.st_mode) && ::unlinkat(parent.Number(), name, 0) == 0 && MakeFolder(parent, name)) {
+        // Said once: from now on a folder stands there.
+        Log::Warning(
+            "{} was a link, which the game does not follow inside its data folder: it is now a folder "
+            "of its own, and where the link led is left as it was",
+            shown.string());
         folder = Descriptor(parent, name, kFlags);
     }
     return folder;
@@ -133,20 +171,20 @@ fs::path Normal(const fs::path& path) {
     return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
 }
 
-/// The folder, made if need be. Below `root`, the data folder, each folder is opened without following a
-/// link; the data folder itself is the player's to place, through a link if they like.
+/// The folder, made if need be. The data folder, `root`, is opened by its path as given, so that it is the
+/// folder the system finds for it, as it is for the lock and the reads, even through a link and a ".." after
+/// it. Below it, where the game's own names hold no "..", each folder is opened without following a link.
 Descriptor OpenFolder(const fs::path& folder, const fs::path& root) {
-    const fs::path below = root.empty() ? fs::path("..") : folder.lexically_relative(Normal(root));
-    const fs::path top = below.empty() || *below.begin() == ".." ? folder : Normal(root);
-    std::error_code failure;
-    fs::create_directories(top, failure);
-    Descriptor current(top, O_RDONLY | O_DIRECTORY);
-    if (top == folder) {
-        return current;
+    const fs::path below = root.empty() ? fs::path("..") : Normal(folder).lexically_relative(Normal(root));
+    if (below.empty() || *below.begin() == "..") {
+        return OpenOrMake(folder);
     }
+    Descriptor current = OpenOrMake(fs::absolute(root));
+    fs::path shown = root;
     for (const fs::path& name : below) {
         if (current.IsOpen() && name != ".") {
-            current = OpenSubfolder(current, name.c_str());
+            shown /= name;
+            current = OpenSubfolder(current, name.c_str(), shown);
         }
     }
     return current;
@@ -178,17 +216,37 @@ void ReplaceBelow(const fs::path& path, std::string_view bytes, const fs::path& 
     folder.Sync();
 }
 
-/// Opens the file to add to its end, made if need be; not open if it is a link or not a plain file.
+/// Opens the file `name` in the folder to add to its end, made if need be; not open if it is a link or not a
+/// plain file. It is looked at before it is opened, so that opening it cannot wake a device or a pipe's
+/// reader, and what was opened is checked to be what was looked at.
+Descriptor OpenToAppendIn(const Descriptor& folder, const char* name) {
+    // Without waiting for a reader, should a pipe be put there meanwhile.
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    for (int look = 0; look < kLooks; ++look) {
+        struct stat checked{};
+        if (::fstatat(folder.Number(), name, &checked, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) {
+                return {};
+            }
+            // Ours alone, or nothing if something was put there since.
+            Descriptor made(folder, name, kFlags | O_CREAT | O_EXCL);
+            if (made.IsOpen() || errno != EEXIST) {
+                return made;
+            }
+        } else if (!S_ISREG(checked.st_mode)) {
+            return {};
+        } else if (Descriptor opened(folder, name, kFlags); opened.IsPlainFile(checked)) {
+            return opened;
+        }
+    }
+    return {};
+}
+
+/// Opens the file to add to its end, as `OpenToAppendIn` does.
 Descriptor OpenToAppend(const fs::path& path) {
     const fs::path file = Normal(path);
     const Descriptor folder = OpenFolder(file.parent_path(), World::Options().dataFolder);
-    if (!folder.IsOpen()) {
-        return {};
-    }
-    // Without waiting for a reader, should a pipe be there.
-    Descriptor opened(folder, file.filename().c_str(),
-                      O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
-    return opened.IsOpen() && opened.IsPlainFile() ? std::move(opened) : Descriptor();
+    return folder.IsOpen() ? OpenToAppendIn(folder, file.filename().c_str()) : Descriptor();
 }
 
 /// Whether the byte may go on a name in a path, so that "/home/ann" is not taken for the start of
@@ -265,31 +323,38 @@ private:
 } // namespace
 
 Reading ReadPlain(const fs::path& path, std::size_t largest) {
-    // Opening a pipe waits for a writer unless it is told not to; a plain file does not care.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-    if (!file.IsOpen()) {
-        // What stands in the way of the path is the game's to mend; a refusal is the system's.
-        const bool isRefused = errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
-        return {.problem = errno == ENOENT ? "" : Because(errno), .isRefused = isRefused};
+    for (int look = 0; look < kLooks; ++look) {
+        // What the path leads to is looked at first: only a plain file is opened, since opening a device or
+        // a pipe may have effects of its own.
+        struct stat checked{};
+        if (::stat(path.c_str(), &checked) != 0) {
+            const int cause = errno;
+            return {.problem = cause == ENOENT ? "" : Because(cause), .isRefused = IsRefusal(cause)};
+        }
+        if (!S_ISREG(checked.st_mode)) {
+            return {.problem = "not a plain file"};
+        }
+        // Should something else be put in its place meanwhile, a pipe does not wait for a writer.
+        const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        if (!file.IsOpen() && IsRefusal(errno)) {
+            return {.problem = Because(errno), .isRefused = true};
+        }
+        if (!file.IsPlainFile(checked)) {
+            continue; // gone or replaced since it was looked at
+        }
+        if (static_cast<std::uintmax_t>(checked.st_size) > largest) {
+            return {.problem = TooLarge(largest)};
+        }
+        std::optional<std::string> bytes = file.ReadAll(largest);
+        if (!bytes) {
+            return {.problem = Because(errno), .isRefused = true};
+        }
+        if (bytes->size() > largest) { // it grew while it was read
+            return {.problem = TooLarge(largest)};
+        }
+        return {.bytes = std::move(bytes)};
     }
-    struct stat status{};
-    if (::fstat(file.Number(), &status) != 0) {
-        return {.problem = Because(errno), .isRefused = true};
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return {.problem = "not a plain file"};
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > largest) {
-        return {.problem = TooLarge(largest)};
-    }
-    std::optional<std::string> bytes = file.ReadAll(largest);
-    if (!bytes) {
-        return {.problem = Because(errno), .isRefused = true};
-    }
-    if (bytes->size() > largest) { // it grew while it was read
-        return {.problem = TooLarge(largest)};
-    }
-    return {.bytes = std::move(bytes)};
+    return {.problem = "it changed each time it was opened"};
 }
 
 bool SetAside(const fs::path& path, std::string_view why) {
@@ -324,23 +389,30 @@ bool Append(const fs::path& path, std::string_view bytes) {
     return AppendFile(path).Append(bytes);
 }
 
-AppendFile::AppendFile(const fs::path& path) : m_Number(OpenToAppend(path).Release()) {}
-
-AppendFile::AppendFile(AppendFile&& other) noexcept : m_Number(std::exchange(other.m_Number, -1)) {}
-
-AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
-    std::swap(m_Number, other.m_Number);
-    return *this;
+std::error_code MakeFolders(const fs::path& path) {
+    return OpenOrMake(fs::absolute(path)).IsOpen() ? std::error_code()
+                                                   : std::error_code(errno, std::generic_category());
 }
 
-AppendFile::~AppendFile() {
-    if (IsOpen()) {
-        ::close(m_Number);
+bool CreateEmpty(const fs::path& path) {
+    const fs::path file = Normal(path);
+    const std::string name = file.filename();
+    const Descriptor folder = OpenFolder(file.parent_path(), World::Options().dataFolder);
+    if (!folder.IsOpen()) {
+        return false;
     }
+    struct stat status{};
+    if (::fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(status.st_mode)) {
+        ::unlinkat(folder.Number(), name.c_str(), 0);
+    }
+    return OpenToAppendIn(folder, name.c_str()).IsOpen();
 }
+
+AppendFile::AppendFile(const fs::path& path) : m_File(OpenToAppend(path)) {}
 
 bool AppendFile::Append(std::string_view bytes) const {
-    return IsOpen() && WriteAll(m_Number, bytes);
+    return IsOpen() && m_File.WriteAll(bytes);
 }
 
 std::string WithoutHome(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Descriptor.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -46,24 +48,27 @@ void Replace(const std::filesystem::path& path, std::string_view bytes);
 /// plain file. False if they could not all be added.
 bool Append(const std::filesystem::path& path, std::string_view bytes);
 
+/// Makes the file, empty, unless a plain file is there already: through the data folder's own folders as a
+/// write goes. A link in its place is removed, never followed. False if there is no plain file there after.
+bool CreateEmpty(const std::filesystem::path& path);
+
+/// Makes the folder, found as the system finds it, and those above it that are missing, each synced in the
+/// folder above it so that it outlasts a power cut. No error if it was there or has been made.
+std::error_code MakeFolders(const std::filesystem::path& path);
+
 /// A file held open for `Append`, made and checked in the same way.
 class AppendFile {
 public:
     AppendFile() = default;
     /// Not open if the file cannot be made, is a link or is not a plain file.
     explicit AppendFile(const std::filesystem::path& path);
-    AppendFile(AppendFile&& other) noexcept;
-    AppendFile& operator=(AppendFile&& other) noexcept;
-    AppendFile(const AppendFile&) = delete;
-    AppendFile& operator=(const AppendFile&) = delete;
-    ~AppendFile();
 
-    bool IsOpen() const { return m_Number >= 0; }
+    bool IsOpen() const { return m_File.IsOpen(); }
     /// False if the bytes could not all be added, on a full disk say; a later call tries again.
     bool Append(std::string_view bytes) const;
 
 private:
-    int m_Number = -1;
+    Descriptor m_File;
 };
 
 /// The text with the home folder written as "~", for what is sent or recorded for others.

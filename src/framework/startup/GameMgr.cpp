@@ -43,11 +43,7 @@ std::string SaveFile() {
 /// the save reports it.
 void CreateEmptySaveFile() {
     // There is no save, but a link that leads nowhere may stand in its place: it goes, and is not followed.
-    std::error_code unknown;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(SaveFile(), unknown))) {
-        std::filesystem::remove(SaveFile(), unknown);
-    }
-    if (!Files::Append(SaveFile(), "")) {
+    if (!Files::CreateEmpty(SaveFile())) {
         Log::Error("cannot create {}: it cannot be opened", SaveFile());
     }
 }
