@@ -46,7 +46,8 @@ TEST_F(Storage, TheLastWriteWinsAndAFailedOneLeavesTheOldFile) {
     Files::ReplaceInBackground(file, "lost", note);
     Files::FinishWrites();
     EXPECT_EQ(Files::Read(file), "50");
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot write")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("cannot write " + file.string() + ".new: ")));
     EXPECT_THAT(outcomes, testing::ElementsAre(std::error_code(), std::errc::is_a_directory));
 }
 
