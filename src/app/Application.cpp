@@ -17,6 +17,10 @@ Application::Application(const engine::WorldOptions& options)
 Application::Application(DataFolder dataFolder, const engine::WorldOptions& options)
     : m_DataFolder(std::move(dataFolder)), m_World(WithDataFolder(options)) {
     Game::HostPlugin::Attach(std::make_unique<host::DesktopHost>());
+    // A world that failed as it began, on a file that the system refuses the game, starts nothing.
+    if (World::Failure()) {
+        return;
+    }
     engine::Scenes::Load(std::string(Game::SceneLoader::GetSceneName(Game::SceneType::Enter)));
     // One frame lets the scene in and the next starts it, so that the first picture is the title.
     m_World.RunFrame(0);

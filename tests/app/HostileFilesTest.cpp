@@ -7,8 +7,10 @@
 #include <map>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,12 +43,24 @@ struct Planting {
         std::ofstream(inside / at).put('{');
         fs::resize_file(inside / at, kFarTooLarge);
     }
+    /// What a start with more rights than the player's leaves: root's, and for root alone.
+    void Refused(const fs::path& at) const {
+        fs::create_directories((inside / at).parent_path());
+        std::ofstream(inside / at) << "{}";
+        fs::permissions(inside / at, fs::perms::owner_read | fs::perms::owner_write);
+    }
 };
+
+/// An ordinary user, whom permissions stop as they would a player. The tests run as root.
+constexpr uid_t kPlayer = 65534;
 
 struct Case {
     std::string what;
     std::function<void(const Planting&)> plant;
     std::string error; ///< Empty where the game should reach the lobby.
+    /// Whether the game runs as the player, whose data folder it is: its folders are theirs, and the files
+    /// planted there are not. Nothing of the data folder may change then.
+    bool isPlayer = false;
 };
 
 std::vector<Case> Cases() {
@@ -69,6 +83,19 @@ std::vector<Case> Cases() {
         {"a dangling link there", [=](auto& at) { at.Link("analytics.txt", absent(at)); }},
         {"a link as the log folder", [=](auto& at) { at.Link("RovOdozLog", at.outside); }},
         {"a dangling link as the lock", [=](auto& at) { at.Link("lock", absent(at)); }},
+        {"a link at itself as the save", [=](auto& at) { at.Link(save, "plca.txt"); }},
+        {"a link at itself as the save's folder", [=](auto& at) { at.Link("brivso", "brivso"); }},
+        {"a plain file as the save's folder", [](auto& at) { std::ofstream(at.inside / "brivso") << "{}"; }},
+        {"a save the player may not read", [=](auto& at) { at.Refused(save); },
+         (save.string() + ": Permission denied"), true},
+        {"preferences the player may not read", [=](auto& at) { at.Refused(preferences); },
+         (preferences.string() + ": Permission denied"), true},
+        {"neither of them",
+         [=](auto& at) {
+             at.Refused(save);
+             at.Refused(preferences);
+         },
+         "Permission denied", true},
         {"settings that are not UTF-8",
          [](auto& at) { std::ofstream(at.inside / "settings.json") << "{\"adverts\": \"\xFF\"}"; },
          "not UTF-8"},
@@ -96,10 +123,38 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
     return contents;
 }
 
+/// What of the folder a run leaves as it was, with the owner and the number of each file: a file written anew
+/// is another, though it says the same. The log, the analytics and the lock are the run's own.
+std::map<std::string, std::string> Kept(const fs::path& folder) {
+    std::map<std::string, std::string> kept = Contents(folder);
+    std::erase_if(kept, [](const auto& entry) {
+        return entry.first.starts_with("RovOdozLog") || entry.first == "analytics.txt" ||
+               entry.first == "lock";
+    });
+    for (auto& [name, contents] : kept) {
+        struct stat status{};
+        ::lstat((folder / name).c_str(), &status);
+        contents += fmt::format(" (owner {}, file {})", status.st_uid, status.st_ino);
+    }
+    return kept;
+}
+
+/// The folders below `folder`, and it, become the player's; the files stay as they are.
+void GiveFoldersToPlayer(const fs::path& folder) {
+    ASSERT_EQ(::chown(folder.c_str(), kPlayer, kPlayer), 0);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory() && !entry.is_symlink()) {
+            ASSERT_EQ(::chown(entry.path().c_str(), kPlayer, kPlayer), 0);
+        }
+    }
+}
+
 TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
     const TemporaryFolder folder;
+    fs::permissions(folder.Path(), fs::perms::others_exec, fs::perm_options::add); // for the player
     const std::vector<Case> cases = Cases();
     std::vector<Planting> plantings;
+    std::vector<std::map<std::string, std::string>> before;
     std::vector<std::unique_ptr<Process>> games;
     for (std::size_t index = 0; index < cases.size(); ++index) {
         const Planting& planted = plantings.emplace_back(Planting{
@@ -108,9 +163,15 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
         fs::create_directories(planted.outside);
         std::ofstream(planted.outside / "victim") << "untouched";
         cases[index].plant(planted);
-        games.push_back(std::make_unique<Process>(
-            std::vector<std::string>{Process::Built("billiards-drive"), "--data-dir", planted.inside},
-            "until LobbyWindow 20\nquit\n"));
+        std::vector<std::string> command{Process::Built("billiards-drive"), "--data-dir", planted.inside};
+        if (cases[index].isPlayer) {
+            GiveFoldersToPlayer(planted.inside);
+            const std::string player = std::to_string(kPlayer);
+            command.insert(command.begin(),
+                           {"setpriv", "--reuid=" + player, "--regid=" + player, "--clear-groups"});
+        }
+        before.push_back(cases[index].isPlayer ? Kept(planted.inside) : std::map<std::string, std::string>());
+        games.push_back(std::make_unique<Process>(command, "until LobbyWindow 20\nquit\n"));
     }
 
     const auto giveUp = std::chrono::steady_clock::now() + kFewSeconds;
@@ -134,6 +195,9 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
         }
         EXPECT_THAT(Contents(plantings[index].outside),
                     testing::ElementsAre(testing::Pair("victim", "untouched")));
+        if (cases[index].isPlayer) {
+            EXPECT_EQ(Kept(plantings[index].inside), before[index]);
+        }
     }
 }
 

@@ -306,8 +306,9 @@ bool SetAside(const fs::path& path, std::string_view why) {
         folder.Sync();
         Log::Warning("{} was damaged{} and is kept as {}", path.string(), because, asidePath.string());
     } else {
-        Log::Warning("{} was damaged{} but cannot be kept as {}: {}", path.string(), because,
-                     asidePath.string(), Because(cause));
+        // The next write takes its place, so it is lost.
+        Log::Error("{} was damaged{} but cannot be kept as {}: {}", path.string(), because,
+                   asidePath.string(), Because(cause));
     }
     return isMoved;
 }
