@@ -29,9 +29,19 @@ Application::Application(DataFolder dataFolder, const engine::WorldOptions& opti
 
 engine::WorldOptions Application::WithDataFolder(engine::WorldOptions options) const {
     options.dataFolder = m_DataFolder.Path();
+    const Settings given = options.settings;
     options.settings.merge(m_DataFolder.ReadSettings());
     for (const auto& [key, value] : options.settings) {
-        CheckSetting(key, value);
+        try {
+            CheckSetting(key, value);
+        } catch (const std::invalid_argument& error) {
+            // A setting from the file is mended there, so the player is told which file.
+            if (given.contains(key)) {
+                throw;
+            }
+            throw std::invalid_argument(
+                fmt::format("{}: {}", m_DataFolder.SettingsFile().string(), error.what()));
+        }
     }
     return options;
 }
