@@ -17,6 +17,10 @@ Application::Application(const engine::WorldOptions& options)
 Application::Application(DataFolder dataFolder, const engine::WorldOptions& options)
     : m_DataFolder(std::move(dataFolder)), m_World(WithDataFolder(options)) {
     Game::HostPlugin::Attach(std::make_unique<host::DesktopHost>());
+    // A world that failed as it began, on a file that the system refuses the game, starts nothing.
+    if (World::Failure()) {
+        return;
+    }
     engine::Scenes::Load(std::string(Game::SceneLoader::GetSceneName(Game::SceneType::Enter)));
     // One frame lets the scene in and the next starts it, so that the first picture is the title.
     m_World.RunFrame(0);
@@ -25,9 +29,19 @@ Application::Application(DataFolder dataFolder, const engine::WorldOptions& opti
 
 engine::WorldOptions Application::WithDataFolder(engine::WorldOptions options) const {
     options.dataFolder = m_DataFolder.Path();
+    const Settings given = options.settings;
     options.settings.merge(m_DataFolder.ReadSettings());
     for (const auto& [key, value] : options.settings) {
-        CheckSetting(key, value);
+        try {
+            CheckSetting(key, value);
+        } catch (const std::invalid_argument& error) {
+            // A setting from the file is mended there, so the player is told which file.
+            if (given.contains(key)) {
+                throw;
+            }
+            throw std::invalid_argument(
+                fmt::format("{}: {}", m_DataFolder.SettingsFile().string(), error.what()));
+        }
     }
     return options;
 }

@@ -47,6 +47,20 @@ int OpenLockFile(const fs::path& file) {
     return number;
 }
 
+/// Why the folder could not be made, in the player's words: a link on the way that leads nowhere is named as
+/// what it is, where the system would only say that something exists.
+std::string WhyNotMade(const fs::path& folder, const std::error_code& problem) {
+    for (fs::path place = folder; place.has_relative_path(); place = place.parent_path()) {
+        std::error_code unknown;
+        if (fs::is_symlink(fs::symlink_status(place, unknown)) &&
+            fs::status(place, unknown).type() == fs::file_type::not_found) {
+            return fmt::format("{} is a link to {}, which does not exist", place.string(),
+                               fs::read_symlink(place, unknown).string());
+        }
+    }
+    return problem.message();
+}
+
 } // namespace
 
 fs::path DataFolder::Default() {
@@ -57,8 +71,12 @@ fs::path DataFolder::Default() {
     if (const fs::path dataHome = variable("XDG_DATA_HOME"); dataHome.is_absolute()) {
         return dataHome / "cue-and-rail";
     }
+    // A relative XDG_DATA_HOME is not to be used, by the convention that defines it.
     if (variable("HOME").empty()) {
-        throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; name a data folder with --data-dir");
+        throw std::runtime_error(fmt::format("{} HOME is not set; name a data folder with --data-dir",
+                                             variable("XDG_DATA_HOME").empty()
+                                                 ? "neither XDG_DATA_HOME nor"
+                                                 : "XDG_DATA_HOME is not a full path and"));
     }
     return variable("HOME") / ".local/share/cue-and-rail";
 }
@@ -70,7 +88,7 @@ DataFolder::DataFolder(const fs::path& path) : m_Path(fs::absolute(path)) {
     }
     if (m_LockFile < 0) {
         throw std::runtime_error(fmt::format("the data folder {} cannot be written: {}", m_Path.string(),
-                                             problem ? problem.message() : std::strerror(errno)));
+                                             problem ? WhyNotMade(m_Path, problem) : std::strerror(errno)));
     }
     // The system lets go of the lock however the process ends. A file system without locks is no reason
     // to refuse the player.
@@ -91,7 +109,7 @@ DataFolder::~DataFolder() {
 }
 
 Settings DataFolder::ReadSettings() const {
-    const fs::path file = m_Path / "settings.json";
+    const fs::path file = SettingsFile();
     const engine::Files::Reading read = engine::Files::ReadPlain(file);
     try {
         if (!read.problem.empty()) {

@@ -24,6 +24,9 @@ public:
 
     const std::filesystem::path& Path() const { return m_Path; }
 
+    /// "settings.json" in the folder.
+    std::filesystem::path SettingsFile() const { return m_Path / "settings.json"; }
+
     /// The contents of "settings.json"; none if there is no such file. Throws if it is malformed.
     Settings ReadSettings() const;
 

@@ -33,12 +33,24 @@ Json DataMaster::resourcesLoad(const std::string& path, int scrambleFlag) {
     }
 }
 
+bool DataMaster::IsMissing(const std::filesystem::path& path) {
+    std::error_code problem;
+    static_cast<void>(std::filesystem::status(path, problem));
+    return problem == std::errc::no_such_file_or_directory ||
+           problem == std::errc::too_many_symbolic_link_levels;
+}
+
 void DataMaster::customLoad(const std::string& path, int readKind) {
-    if (!std::filesystem::exists(path)) {
+    if (IsMissing(path)) {
         throw std::runtime_error("no file name " + path);
     }
-    // Anything but a plain file of a sane size reads as empty, and so as damaged.
-    const auto read = [path] { return Nuke(Files::ReadPlain(path).bytes.value_or("")); };
+    const auto read = [path] {
+        Files::Reading reading = Files::ReadPlain(path);
+        if (reading.bytes) {
+            reading.bytes = Nuke(std::move(*reading.bytes));
+        }
+        return reading;
+    };
     mReadQueue.push_back({readKind, path, std::async(std::launch::async, read)});
 }
 
@@ -54,9 +66,18 @@ void DataMaster::OnFrame() {
     }
     LocalStruct read = std::move(mReadQueue.front());
     mReadQueue.pop_front();
+    const Files::Reading reading = read.data.get();
+    // What such a file holds is unknown, not damaged: nothing may take its place.
+    if (reading.isRefused) {
+        World::Fail(fmt::format("{}: {}", read.path, reading.problem));
+        return;
+    }
     if (ReadDataComplete.HasHandlers()) {
         Log::Info("read file: {}", read.path);
-        ReadDataComplete(read.mid, read.data.get());
+        // Anything but a plain file of a sane size reads as empty, and so as damaged.
+        mReadProblem = reading.problem;
+        ReadDataComplete(read.mid, reading.bytes.value_or(""));
+        mReadProblem.clear();
     }
 }
 

@@ -45,19 +45,30 @@ public:
 
     void OnFrame() override;
 
-    /// The read kind and the text; the text of a file that could not be read is empty.
+    /// The read kind and the text; the text of a file that could not be read is empty. A file that the
+    /// system refuses the game is not delivered: it ends the start with the reason.
     Event<int, const std::string&> ReadDataComplete;
+
+    /// While `ReadDataComplete` is raised: why the text is empty, if the file was there but could not be
+    /// read.
+    const std::string& ReadProblem() const { return mReadProblem; }
+
+    /// Whether there is no file to read at the path: nothing at all, or a link that leads nowhere or round in
+    /// a circle. A file that the system will not show, or with something other than a folder on the way to
+    /// it, is there, and the read tells what is wrong with it.
+    static bool IsMissing(const std::filesystem::path& path);
 
 private:
     struct LocalStruct {
         int mid = 0;
         std::string path;
-        std::future<std::string> data;
+        std::future<engine::Files::Reading> data;
     };
 
     void customLoad(const std::string& path, int readKind);
 
     std::list<LocalStruct> mReadQueue;
+    std::string mReadProblem;
 };
 
 } // namespace Game

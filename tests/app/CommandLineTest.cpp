@@ -14,6 +14,8 @@ TEST(CommandLine, TheGameSaysWhyItCannotStart) {
     folder.Write("file", "");
     folder.Write("malformed/settings.json", R"({"password": "secret)");
     folder.Write("mistyped/settings.json", R"({"advert": "all"})");
+    folder.Write("misvalued/settings.json", R"({"adverts": "many"})");
+    std::filesystem::create_symlink(folder.Path() / "nowhere", folder.Path() / "dangling");
     const app::DataFolder taken(folder.Path() / "taken");
 
     struct Case {
@@ -21,6 +23,7 @@ TEST(CommandLine, TheGameSaysWhyItCannotStart) {
         std::string option;
         int exitCode;
         std::string message;
+        std::vector<std::string> environment = {};
     };
     const std::string dataDir = "--data-dir=" + folder.Path().string();
     for (const Case& each : std::vector<Case>{
@@ -33,9 +36,21 @@ TEST(CommandLine, TheGameSaysWhyItCannotStart) {
              {"billiards-drive", dataDir + "/taken", 1, "another copy"},
              {"billiards-drive", dataDir + "/malformed", 1, "settings.json"},
              {"billiards-drive", dataDir + "/mistyped", 1, "no setting \"advert\""},
+             {"billiards-drive", dataDir + "/misvalued", 1,
+              "misvalued/settings.json: the setting \"adverts\" is one of rewarded, all and none"},
+             {"billiards-drive", dataDir + "/dangling", 1,
+              fmt::format("{0}/dangling is a link to {0}/nowhere, which does not exist",
+                          folder.Path().string())},
+             {"billiards",
+              "--fullscreen",
+              1,
+              "XDG_DATA_HOME is not a full path and HOME is not set",
+              {"-u", "HOME", "XDG_DATA_HOME=relative"}},
          }) {
-        Process program({"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR",
-                         Process::Built(each.program), each.option});
+        std::vector<std::string> command{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR"};
+        command.insert(command.end(), each.environment.begin(), each.environment.end());
+        command.insert(command.end(), {Process::Built(each.program), each.option});
+        Process program(command);
         EXPECT_EQ(program.Wait(), each.exitCode) << each.option;
         EXPECT_THAT(program.Errors(),
                     testing::AllOf(HasSubstr(each.message), testing::Not(HasSubstr("secret"))));

@@ -8,9 +8,11 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,13 +57,25 @@ struct Planting {
         std::ofstream(inside / at).put('{');
         fs::resize_file(inside / at, kFarTooLarge);
     }
+    /// What a start with more rights than the player's leaves: root's, and for root alone.
+    void Refused(const fs::path& at) const {
+        fs::create_directories((inside / at).parent_path());
+        std::ofstream(inside / at) << "{}";
+        fs::permissions(inside / at, fs::perms::owner_read | fs::perms::owner_write);
+    }
 };
+
+/// An ordinary user, whom permissions stop as they would a player. The tests run as root.
+constexpr uid_t kPlayer = 65534;
 
 struct Case {
     std::string what;
     std::function<void(Planting&)> plant;
     std::string error;        ///< Empty where the game should reach the lobby.
     std::string warning = {}; ///< Said once, where there is one.
+    /// Whether the game runs as the player, whose data folder it is: its folders are theirs, and the files
+    /// planted there are not. Nothing of the data folder may change then.
+    bool isPlayer = false;
 };
 
 std::vector<Case> Cases() {
@@ -93,6 +107,24 @@ std::vector<Case> Cases() {
          }},
         {"a pipe with a reader as the analytics", [](auto& at) { at.PipeWithReader("analytics.txt"); }},
         {"a pipe with a writer as the preferences", [=](auto& at) { at.PipeWithWriter(preferences); }},
+        {"a link as the save's folder, to a save",
+         [=](auto& at) {
+             at.Link("brivso", at.outside);
+             std::ofstream(at.outside / "plca.txt") << "damaged";
+         }},
+        {"a link at itself as the save", [=](auto& at) { at.Link(save, "plca.txt"); }},
+        {"a link at itself as the save's folder", [=](auto& at) { at.Link("brivso", "brivso"); }},
+        {"a plain file as the save's folder", [](auto& at) { std::ofstream(at.inside / "brivso") << "{}"; }},
+        {"a save the player may not read", [=](auto& at) { at.Refused(save); },
+         (save.string() + ": Permission denied"), "", true},
+        {"preferences the player may not read", [=](auto& at) { at.Refused(preferences); },
+         (preferences.string() + ": Permission denied"), "", true},
+        {"neither of them",
+         [=](auto& at) {
+             at.Refused(save);
+             at.Refused(preferences);
+         },
+         "Permission denied", "", true},
         {"settings that are not UTF-8",
          [](auto& at) { std::ofstream(at.inside / "settings.json") << "{\"adverts\": \"\xFF\"}"; },
          "not UTF-8"},
@@ -120,11 +152,39 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
     return contents;
 }
 
+/// What of the folder a run leaves as it was, with the owner and the number of each file: a file written anew
+/// is another, though it says the same. The log, the analytics and the lock are the run's own.
+std::map<std::string, std::string> Kept(const fs::path& folder) {
+    std::map<std::string, std::string> kept = Contents(folder);
+    std::erase_if(kept, [](const auto& entry) {
+        return entry.first.starts_with("RovOdozLog") || entry.first == "analytics.txt" ||
+               entry.first == "lock";
+    });
+    for (auto& [name, contents] : kept) {
+        struct stat status{};
+        ::lstat((folder / name).c_str(), &status);
+        contents += fmt::format(" (owner {}, file {})", status.st_uid, status.st_ino);
+    }
+    return kept;
+}
+
+/// The folders below `folder`, and it, become the player's; the files stay as they are.
+void GiveFoldersToPlayer(const fs::path& folder) {
+    ASSERT_EQ(::chown(folder.c_str(), kPlayer, kPlayer), 0);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory() && !entry.is_symlink()) {
+            ASSERT_EQ(::chown(entry.path().c_str(), kPlayer, kPlayer), 0);
+        }
+    }
+}
+
 TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
     const TemporaryFolder folder;
+    fs::permissions(folder.Path(), fs::perms::others_exec, fs::perm_options::add); // for the player
     const std::vector<Case> cases = Cases();
     std::vector<Planting> plantings;
     std::vector<std::map<std::string, std::string>> outsides;
+    std::vector<std::map<std::string, std::string>> before;
     std::vector<std::unique_ptr<Process>> games;
     for (std::size_t index = 0; index < cases.size(); ++index) {
         Planting& planted = plantings.emplace_back(Planting{folder.Path() / std::to_string(index) / "data",
@@ -134,9 +194,15 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
         std::ofstream(planted.outside / "victim") << "untouched";
         cases[index].plant(planted);
         outsides.push_back(Contents(planted.outside));
-        games.push_back(std::make_unique<Process>(
-            std::vector<std::string>{Process::Built("billiards-drive"), "--data-dir", planted.inside},
-            "until LobbyWindow 20\nquit\n"));
+        std::vector<std::string> command{Process::Built("billiards-drive"), "--data-dir", planted.inside};
+        if (cases[index].isPlayer) {
+            GiveFoldersToPlayer(planted.inside);
+            const std::string player = std::to_string(kPlayer);
+            command.insert(command.begin(),
+                           {"setpriv", "--reuid=" + player, "--regid=" + player, "--clear-groups"});
+        }
+        before.push_back(cases[index].isPlayer ? Kept(planted.inside) : std::map<std::string, std::string>());
+        games.push_back(std::make_unique<Process>(command, "until LobbyWindow 20\nquit\n"));
     }
 
     const auto giveUp = std::chrono::steady_clock::now() + kFewSeconds;
@@ -169,6 +235,9 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
         }
         for (const std::unique_ptr<Process>& writer : plantings[index].writers) {
             EXPECT_TRUE(writer->IsRunning()) << "the pipe was opened";
+        }
+        if (cases[index].isPlayer) {
+            EXPECT_EQ(Kept(plantings[index].inside), before[index]);
         }
     }
 }

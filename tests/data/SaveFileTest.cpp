@@ -4,6 +4,8 @@
 #include "support/StartUpTest.h"
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -124,6 +126,48 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideTheNewestOnly) {
     Start();
     Quit();
     EXPECT_EQ(keptAside(), Scramble("[\"second damage\"]"));
+}
+
+TEST_F(SaveFileTest, WhatCannotBeReadAsASaveIsKeptAsideWithTheReason) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dataFolder.Path() / "brivso";
+    const struct {
+        fs::path damaged;
+        std::function<void()> damage;
+        std::string reason;
+    } cases[] = {
+        {folder / "plca.txt", [&] { fs::resize_file(folder / "plca.txt", std::uintmax_t{1} << 30); },
+         "larger than 16 MB"},
+        // The record comes back from its backups, and the next save makes the folder anew.
+        {folder,
+         [&] {
+             fs::remove_all(folder);
+             std::ofstream(folder) << "no folder";
+         },
+         "not a folder"},
+    };
+    for (const auto& [damaged, damage, reason] : cases) {
+        SCOPED_TRACE(reason);
+        Quit();
+        damage();
+        const std::uintmax_t size = fs::file_size(damaged);
+        Launch();
+        std::vector<std::string> warnings;
+        Object listener;
+        Log::MainThreadEntry().Add(&listener, [&warnings](const LogEntry& entry) {
+            if (entry.type == LogType::Warning) {
+                warnings.push_back(entry.message);
+            }
+        });
+        RunFrames(2);
+        listener.Expire();
+        ExpectProgress();
+        EXPECT_THAT(warnings, Contains(fmt::format("{0} was damaged ({1}) and is kept as {0}.damaged",
+                                                   damaged.string(), reason)));
+        EXPECT_EQ(fs::file_size(damaged.string() + ".damaged"), size);
+        Start();
+        ExpectProgress();
+    }
 }
 
 TEST_F(SaveFileTest, SenselessValuesInAReadableSaveAreReplaced) {

@@ -1,5 +1,6 @@
 // How the record is saved, loaded, and restored from its backups.
 
+#include "data/DataMaster.h"
 #include "data/DataMgr.h"
 #include "data/GlobalData.h"
 #include "data/LocalTicks.h"
@@ -117,7 +118,7 @@ void PlayerInfo::WriteBackups() const {
 void PlayerInfo::onReceive(int kind, const std::string& text) {
     if (text.empty()) {
         DataMgr::Instance()->InitGameData();
-        GameMgr::SetDamagedSaveAside();
+        GameMgr::SetDamagedSaveAside(DataMaster::Instance()->ReadProblem());
         Restore();
     } else if (kind == UpdateMsg::UPDATE_MSG_PLAYERINFO) {
         if (const std::optional<PlayerSave> saved = ReadSave(text)) {

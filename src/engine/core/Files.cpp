@@ -201,7 +201,7 @@ void ReplaceBelow(const fs::path& path, std::string_view bytes, const fs::path& 
     }
     // A stale temporary file goes first, and so does a link planted in its place; the new one is ours alone.
     if (::unlinkat(folder.Number(), temporary.c_str(), 0) != 0 && errno != ENOENT) {
-        Fail(errno, path);
+        Fail(errno, path.parent_path() / temporary);
     }
     const Descriptor written(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!written.IsOpen() || !written.WriteAll(bytes) || !written.Sync() ||
@@ -371,8 +371,9 @@ bool SetAside(const fs::path& path, std::string_view why) {
         folder.Sync();
         Log::Warning("{} was damaged{} and is kept as {}", path.string(), because, asidePath.string());
     } else {
-        Log::Warning("{} was damaged{} but cannot be kept as {}: {}", path.string(), because,
-                     asidePath.string(), Because(cause));
+        // The next write takes its place, so it is lost.
+        Log::Error("{} was damaged{} but cannot be kept as {}: {}", path.string(), because,
+                   asidePath.string(), Because(cause));
     }
     return isMoved;
 }

@@ -32,7 +32,7 @@ Reading ReadPlain(const std::filesystem::path& path, std::size_t largest = kLarg
 
 /// Keeps a damaged file beside it, as the same name with ".damaged" added, in place of any older copy:
 /// through the data folder's own folders as a write goes, never through a link below it. Logs what became of
-/// it, with `why` where that is known. True if it was moved.
+/// it, with `why` where that is known: as an error if it could not be moved. True if it was moved.
 bool SetAside(const std::filesystem::path& path, std::string_view why = {});
 
 /// The whole plain file, of any size, or nothing if it cannot be read.

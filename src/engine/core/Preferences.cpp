@@ -14,17 +14,20 @@ struct Store {
             return;
         }
         file = World::Options().dataFolder / "preferences.json";
-        // Anything but a plain file of a sane size is as good as damaged.
         const Files::Reading read = Files::ReadPlain(file);
+        // What the file holds is then unknown, not damaged: it is neither set aside nor written over.
+        if (read.isRefused) {
+            World::Fail(fmt::format("{}: {}", file.string(), read.problem));
+            file.clear();
+            return;
+        }
         if (!read.bytes && read.problem.empty()) {
             return;
         }
+        // Anything but a plain file of a sane size is as good as damaged.
         values = read.bytes ? Json::TryParse(*read.bytes).value_or(nullptr) : nullptr;
         if (!values.IsObject()) {
-            const std::filesystem::path aside = std::filesystem::path(file) += ".damaged";
-            std::error_code stillInPlace;
-            std::filesystem::rename(file, aside, stillInPlace);
-            Log::Warning("the preferences were damaged and are kept as {}", aside.string());
+            Files::SetAside(file, read.bytes ? "not a JSON object" : read.problem);
         }
     }
 
@@ -35,12 +38,16 @@ struct Store {
         }
     }
 
-    std::filesystem::path file; ///< Empty in a world without a data folder.
+    std::filesystem::path file; ///< Empty in a world without a data folder, or one whose file is refused.
     Json values;
     bool changed = false;
 };
 
 } // namespace
+
+void Load() {
+    PerRun<Store>();
+}
 
 int GetInt(std::string_view key, int fallback) {
     return PerRun<Store>().values[key].Get<int>().value_or(fallback);
@@ -78,9 +85,10 @@ void DeleteKey(std::string_view key) {
 
 void Save() {
     Store& store = PerRun<Store>();
-    // A write that failed, on a full disk say, gets another try at quit.
+    // A write that failed, on a full disk say, gets another try at quit. A run that failed writes no more, as
+    // it saves no more: the backups stay with the save they were made from.
     const bool lastChance = World::IsQuitting() && store.values.IsObject();
-    if ((std::exchange(store.changed, false) || lastChance) && !store.file.empty()) {
+    if ((std::exchange(store.changed, false) || lastChance) && !store.file.empty() && !World::Failure()) {
         Files::ReplaceInBackground(store.file, store.values.Dump(1) + '\n');
     }
 }

@@ -18,7 +18,12 @@ void SetString(std::string_view key, std::string_view value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 
+/// Reads the file, unless that is done already. The world does so as it begins, so that a file the system
+/// refuses ends the run before anything is written.
+void Load();
+
 /// Writes what has changed, atomically and in the background. The engine does so at a pause and at quit.
+/// Nothing is written once the run has failed, as it is when the system refuses the file.
 void Save();
 
 } // namespace engine::Preferences

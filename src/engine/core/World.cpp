@@ -42,6 +42,7 @@ World::World(WorldOptions options) {
     }
     PerRun<AppState>().options = std::move(options);
     Random::Seed(Options().seed);
+    Preferences::Load();
 }
 
 World::~World() {

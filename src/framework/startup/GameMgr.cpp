@@ -50,22 +50,21 @@ void CreateEmptySaveFile() {
 
 } // namespace
 
-void GameMgr::SetDamagedSaveAside() {
+void GameMgr::SetDamagedSaveAside(std::string_view why) {
     namespace fs = std::filesystem;
     const fs::path save = SaveFile();
+    const fs::path folder = save.parent_path();
     std::error_code unknown;
-    const fs::file_status found = fs::symlink_status(save, unknown);
-    const bool isEmpty = fs::is_regular_file(found) && fs::file_size(save, unknown) == 0;
-    if (!fs::exists(found) || isEmpty) {
+    // Something else in the save folder's place holds no save at all, and it is what goes.
+    if (const fs::file_status found = fs::status(folder, unknown);
+        fs::exists(found) && !fs::is_directory(found)) {
+        Files::SetAside(folder, "not a folder");
         return;
     }
-    const fs::path aside = fs::path(save) += ".damaged";
-    std::error_code stillInPlace;
-    fs::rename(save, aside, stillInPlace);
-    if (stillInPlace) {
-        Log::Warning("the damaged save cannot be kept as {}: {}", aside.string(), stillInPlace.message());
-    } else {
-        Log::Warning("the save was damaged and is kept as {}", aside.string());
+    const fs::file_status found = fs::symlink_status(save, unknown);
+    const bool isEmpty = fs::is_regular_file(found) && fs::file_size(save, unknown) == 0;
+    if (fs::exists(found) && !isEmpty) {
+        Files::SetAside(save, why);
     }
 }
 
@@ -96,10 +95,10 @@ void GameMgr::StartGame() {
     GetNetState();
 
     try {
-        if (std::filesystem::exists(SaveFile())) {
-            ReadSave(SaveFile());
-        } else {
+        if (DataMaster::IsMissing(SaveFile())) {
             CreateSave();
+        } else {
+            ReadSave(SaveFile());
         }
     } catch (const std::exception& error) {
         World::Fail(error.what());

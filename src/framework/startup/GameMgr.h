@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Game {
 
@@ -24,9 +25,10 @@ public:
     void Save() { SaveGameData(); }
 
     /// Keeps a save that could not be taken over beside it, as "plca.txt.damaged" in place of any older one,
-    /// before the restored record replaces it. An empty save, left by a run that ended before its first
-    /// write, is nothing to keep.
-    static void SetDamagedSaveAside();
+    /// before the restored record replaces it; `why`, if known, goes into the log. An empty save, left by a
+    /// run that ended before its first write, is nothing to keep. Where something other than a folder stands
+    /// in the save folder's place, that is kept aside instead, and the next save makes the folder anew.
+    static void SetDamagedSaveAside(std::string_view why = {});
 
     /// Probes the connection and sets `SimpleHttp::NetFlag`. A handler is kept, and also gets the results of
     /// later probes, until another replaces it or its owner is gone.

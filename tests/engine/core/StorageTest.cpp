@@ -32,6 +32,16 @@ TEST_F(Storage, DamagedPreferencesAreSetAside) {
     }
 }
 
+TEST_F(Storage, DamagedPreferencesThatCannotBeSetAsideAreSaidToStay) {
+    world.reset();
+    dataFolder.Write("preferences.json", "[1]");
+    dataFolder.Write("preferences.json.damaged/older", "");
+    Restart();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                  "preferences.json was damaged (not a JSON object) but cannot be kept as")));
+    EXPECT_EQ(Files::Read(dataFolder.Path() / "preferences.json"), "[1]");
+}
+
 TEST_F(Storage, TheLastWriteWinsAndAFailedOneLeavesTheOldFile) {
     const std::filesystem::path file = dataFolder.Path() / "deep" / "file";
     std::vector<std::error_code> outcomes; // the writer has finished before they are read
@@ -46,7 +56,8 @@ TEST_F(Storage, TheLastWriteWinsAndAFailedOneLeavesTheOldFile) {
     Files::ReplaceInBackground(file, "lost", note);
     Files::FinishWrites();
     EXPECT_EQ(Files::Read(file), "50");
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot write")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("cannot write " + file.string() + ".new: ")));
     EXPECT_THAT(outcomes, testing::ElementsAre(std::error_code(), std::errc::is_a_directory));
 }
 
