@@ -19,9 +19,9 @@ namespace {
 using namespace engine;
 
 WindowOptions WindowFor(const Options& options) {
-    WindowOptions window{.title = std::string(Game::AppConst::GameName), .fullscreen = options.fullscreen};
-    window.size = options.size.value_or(window.size);
-    return window;
+    return {.title = std::string(Game::AppConst::GameName),
+            .size = options.size,
+            .fullscreen = options.fullscreen};
 }
 
 WorldOptions WorldFor(const Options& options, const Surface& surface) {

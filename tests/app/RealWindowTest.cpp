@@ -2,6 +2,7 @@
 #include "data/Scrambling.h"
 #include "driver/Interface.h"
 #include "engine/core/Fields.h"
+#include "framework/AppConst.h"
 #include "game/menus/MenuTest.h"
 #include "support/Process.h"
 
@@ -56,6 +57,10 @@ class RealWindow : public MenuTest {
 protected:
     static constexpr glm::ivec2 kSize{960, 540};
 
+    explicit RealWindow(glm::ivec2 screen = kSize)
+        : server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
+                  fmt::format("{}x{}x24", screen.x, screen.y)}) {}
+
     void SetUp() override {
         ASSERT_TRUE(Eventually([this] { return server.Output().ends_with('\n') || !server.IsRunning(); }));
         ASSERT_TRUE(server.IsRunning()) << server.Errors();
@@ -103,16 +108,6 @@ protected:
     /// Waits for the game's message box and presses the key of its OK button, and gives the box's size.
     /// Nothing if the game ends without putting one up.
     std::optional<glm::ivec2> CloseMessageBox(Process& game) const {
-        const auto run = [this](std::vector<std::string> command) {
-            command.insert(command.begin(), {display, "xdotool"});
-            Process xdotool(command);
-            xdotool.Wait();
-            return xdotool.Output();
-        };
-        const auto value = [](const std::string& answer, const std::string& name) {
-            const std::size_t start = answer.find(name + "=");
-            return start == std::string::npos ? -1 : std::stoi(answer.substr(start + name.size() + 1));
-        };
         std::optional<glm::ivec2> closed;
         Eventually([&] {
             if (!game.IsRunning()) {
@@ -120,19 +115,34 @@ protected:
             }
             // A box without a parent window lies across the middle of the screen, a third of the way down.
             // The game's own window, while it is there, is no lower than half the screen.
-            const std::string pointer = run({"mousemove", std::to_string(kSize.x / 2),
-                                             std::to_string(kSize.y / 3), "getmouselocation", "--shell"});
-            const std::string window = std::to_string(value(pointer, "WINDOW"));
-            const std::string geometry = run({"getwindowgeometry", "--shell", window});
-            const glm::ivec2 size(value(geometry, "WIDTH"), value(geometry, "HEIGHT"));
+            const std::string pointer =
+                XdotoolAnswer({"mousemove", std::to_string(kSize.x / 2), std::to_string(kSize.y / 3),
+                               "getmouselocation", "--shell"});
+            const std::string window = std::to_string(ShellValue(pointer, "WINDOW"));
+            const std::string geometry = XdotoolAnswer({"getwindowgeometry", "--shell", window});
+            const glm::ivec2 size(ShellValue(geometry, "WIDTH"), ShellValue(geometry, "HEIGHT"));
             if (size.y > 0 && size.y < kSize.y / 2 && game.IsRunning()) {
                 closed = size;
                 // The game's window may have held the keyboard's focus; with it gone, nothing does.
-                run({"windowfocus", window, "key", "Return"});
+                XdotoolAnswer({"windowfocus", window, "key", "Return"});
             }
             return closed.has_value();
         });
         return closed;
+    }
+
+    /// What xdotool prints for `command`, whether or not it succeeds.
+    std::string XdotoolAnswer(std::vector<std::string> command) const {
+        command.insert(command.begin(), {display, "xdotool"});
+        Process xdotool(command);
+        xdotool.Wait();
+        return xdotool.Output();
+    }
+
+    /// The number that an answer in xdotool's `--shell` form gives `name`, or -1 if it gives none.
+    static int ShellValue(const std::string& answer, const std::string& name) {
+        const std::size_t start = answer.find(name + "=");
+        return start == std::string::npos ? -1 : std::stoi(answer.substr(start + name.size() + 1));
     }
 
     /// The colour of the display at a point, in pixels from the bottom left, from a dump of the whole screen.
@@ -167,8 +177,7 @@ protected:
         return colour;
     }
 
-    Process server{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                    fmt::format("{}x{}x24", kSize.x, kSize.y)}};
+    Process server;
     std::string display;
 };
 
@@ -351,6 +360,37 @@ TEST_F(RealWindow, AReasonTooLongForOneLineIsShownInLinesThatFitTheScreen) {
     const std::string line = errors.substr(start, errors.find('\n', start) - start);
     const std::filesystem::path damaged = copy.Path() / "share/cue-and-rail/Data/level.json";
     EXPECT_THAT(line, testing::HasSubstr(damaged.string() + ": parse error at line "));
+}
+
+/// A screen smaller than the window that the game opens when it is given no size.
+class RealWindowOnASmallScreen : public RealWindow {
+protected:
+    static constexpr glm::ivec2 kScreen{1024, 768};
+
+    RealWindowOnASmallScreen() : RealWindow(kScreen) {}
+};
+
+TEST_F(RealWindowOnASmallScreen, WithoutASizeTheWindowOpensWholeOnTheScreenInItsShape) {
+    Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "60", Process::Built("billiards"),
+                  "--data-dir", dataFolder.Path().string()});
+    std::string geometry;
+    ASSERT_TRUE(Eventually([&] {
+        const std::string found =
+            XdotoolAnswer({"search", "--onlyvisible", "--name", std::string(Game::AppConst::GameName)});
+        if (!found.empty()) {
+            geometry = XdotoolAnswer({"getwindowgeometry", "--shell", found.substr(0, found.find('\n'))});
+        }
+        return !geometry.empty() || !game.IsRunning();
+    }));
+    ASSERT_TRUE(game.IsRunning()) << game.Errors();
+    const glm::ivec2 at(ShellValue(geometry, "X"), ShellValue(geometry, "Y"));
+    const glm::ivec2 size(ShellValue(geometry, "WIDTH"), ShellValue(geometry, "HEIGHT"));
+    EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x + size.x <= kScreen.x && at.y + size.y <= kScreen.y)
+        << geometry;
+    EXPECT_NEAR(size.y, size.x * 9 / 16, 1) << geometry;
+    EXPECT_GT(size.x, kScreen.x * 3 / 4) << "the window uses the room there is: " << geometry;
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
 }
 
 } // namespace

@@ -253,12 +253,13 @@ TEST_F(SaveFileTest, ADataFolderNamedThroughALinkAndTheFolderAboveIsTheOneUsed) 
 }
 
 TEST_F(SaveFileTest, OnAFullDiskTheErrorIsLoggedAndTheOldSaveStaysWhole) {
+    options.echoFrom = LogType::Exception; // standard error may be a file, which the limit would cut short
+    Start();
     Files::FinishWrites();
     rlimit usual{};
     ::getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{.rlim_cur = 100, .rlim_max = usual.rlim_max};
     const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    Log::SetEnabled(false); // standard error may be a file too
     ::setrlimit(RLIMIT_FSIZE, &full);
 
     Player().SetPlayerHealth(1);

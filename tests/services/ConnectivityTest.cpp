@@ -1,5 +1,6 @@
 #include "engine/net/Network.h"
 #include "framework/loop/MainLoop.h"
+#include "rig/TableRig.h"
 #include "services/log/CueFileLogOutput.h"
 #include "services/log/CueLog.h"
 #include "services/network/NetworkHelper.h"
@@ -143,6 +144,30 @@ TEST_F(ConnectivityTest, TheLogFileHasEveryEntryOnceAndInOrder) {
     EXPECT_THAT(Files::Read(file->path()).value(),
                 testing::MatchesRegex("[-0-9: ]+\tfirst\n[-0-9: ]+\tfrom a thread\n"
                                       "-{117}\n[-0-9: ]+\tbroken\n\nin Test\n-{117}\n"));
+}
+
+// Setting up a table switches plain entries off for the rest of the run, but not what went wrong.
+TEST_F(ConnectivityTest, AfterATableIsSetUpWarningsAndErrorsStillReachTheLogFileTheReportAndStandardError) {
+    options.settings["server_url"] = server.Url();
+    Restart();
+    CueLog::Instance();
+    SimpleHttp::SetNetFlag(true);
+    rig::TableRig table(*world);
+    table.Start(rig::TableRig::Level(kFirstLevelId));
+    ASSERT_FALSE(Log::IsEnabled());
+    testing::internal::CaptureStderr();
+    Log::Info("plain");
+    Log::Warning("a warning");
+    std::thread([] { Log::Error("an error"); }).join();
+    const std::string echoed = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(server.Requests(1).at(0).target, HasSubstr("bug=an%20error"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("an error"));
+    Quit(); // the log file is closed once what is waiting has been written
+
+    EXPECT_THAT(echoed, AllOf(HasSubstr("warning: a warning\n"), HasSubstr("error: an error\n")));
+    const std::filesystem::directory_iterator file(dataFolder.Path() / CueFileLogOutput::LogPath);
+    EXPECT_THAT(Files::Read(file->path()).value(),
+                AllOf(HasSubstr("\ta warning\n"), HasSubstr("\tan error\n"), Not(HasSubstr("plain"))));
 }
 
 TEST_F(ConnectivityTest, AFullDiskCostsTheLogOnlyWhatItCouldNotTake) {

@@ -1,5 +1,6 @@
 #include "app/QuitSignals.h"
 #include "driver/Driver.h"
+#include "framework/AppConst.h"
 
 #include <iostream>
 
@@ -17,11 +18,11 @@ int main(int argc, char** argv) try {
         }
     }
     if (const std::optional<std::string> lost = driver.Application().Quit()) {
-        fmt::print(stderr, "Cue & Rail: {}\n", *lost);
+        fmt::print(stderr, "{}: {}\n", Game::AppConst::GameName, *lost);
         return 1;
     }
     return engine::World::Failure() ? 1 : 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "Cue & Rail cannot run: {}\n", error.what());
+    fmt::print(stderr, "{} cannot run: {}\n", Game::AppConst::GameName, error.what());
     return 1;
 }

@@ -57,7 +57,7 @@ void Write(LogType type, std::string message, std::string trace) {
     if (type >= LogType::Error && log.errors.size() < kMostErrorsKept) {
         log.errors.push_back(OneLine(entry));
     }
-    if (!log.enabled) {
+    if (!log.enabled && type == LogType::Log) {
         return;
     }
     if (type >= log.echoFrom) {

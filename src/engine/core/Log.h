@@ -39,7 +39,8 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogType::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-/// While it is off, entries reach neither the listeners nor standard error.
+/// While it is off, plain entries reach neither the listeners nor standard error. Warnings, asserts, errors
+/// and exceptions always do, so that what went wrong can be found afterwards.
 void SetEnabled(bool enabled);
 bool IsEnabled();
 

@@ -1,5 +1,7 @@
 #include "engine/render/Surface.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -20,6 +22,7 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 320};
+constexpr glm::ivec2 kUsualWindow{1280, 720};
 constexpr const char* kOffscreenDriver = "offscreen";
 
 /// The system's message box is as wide as its longest line and does not wrap by itself. In its font of
@@ -38,6 +41,47 @@ bool HasDisplay() {
     return driver != kOffscreenDriver && driver != "dummy";
 }
 
+/// A window's title bar and borders, in the units of the window system's positions.
+struct Frame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    bool operator==(const Frame&) const = default;
+};
+
+/// What a window manager's frame may take where it does not say: more than most take, because a window a
+/// little small costs less than a title bar or a bottom off the screen.
+constexpr Frame kLikelyFrame{.top = 48, .left = 8, .bottom = 8, .right = 8};
+
+/// The frame that the window manager says it put around the window; nothing until it has, or if it never
+/// says.
+std::optional<Frame> ToldFrame(SDL_Window* window) {
+    Frame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        frame == Frame{}) {
+        return std::nullopt;
+    }
+    return frame;
+}
+
+/// Gives the window the largest size of the usual shape, and no larger than the usual size, at which it fits
+/// with `frame` around it in the usable area of its display, and centres it there.
+void PlaceWhole(SDL_Window* window, const Frame& frame) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &area) != 0) {
+        return;
+    }
+    const glm::ivec2 room(area.w - frame.left - frame.right, area.h - frame.top - frame.bottom);
+    const int width = std::min({kUsualWindow.x, room.x, room.y * kUsualWindow.x / kUsualWindow.y});
+    const glm::ivec2 size(width, width * kUsualWindow.y / kUsualWindow.x);
+    SDL_SetWindowSize(window, size.x, size.y);
+    // A window's position is that of its picture, inside the frame.
+    SDL_SetWindowPosition(window, area.x + frame.left + (room.x - size.x) / 2,
+                          area.y + frame.top + (room.y - size.y) / 2);
+}
+
 } // namespace
 
 Surface::Surface(const WindowOptions& options) {
@@ -49,10 +93,16 @@ Surface::Surface(const WindowOptions& options) {
         Close();
         throw std::runtime_error(kNoDisplay);
     }
-    Open(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                      (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    // A window without a size of its own is shown once it has been fitted to the screen.
+    const bool fits = !options.size && !options.fullscreen;
+    Open(options.title, options.size.value_or(kUsualWindow),
+         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | (fits ? SDL_WINDOW_HIDDEN : 0));
     SDL_SetWindowMinimumSize(m_Window, kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
+    if (fits) {
+        FitTheScreen();
+    }
 }
 
 Surface::Surface(glm::ivec2 hiddenSize) {
@@ -62,7 +112,7 @@ Surface::Surface(glm::ivec2 hiddenSize) {
     if (!started) {
         throw std::runtime_error(fmt::format("Drawing cannot be started: {}", SDL_GetError()));
     }
-    Open({.size = hiddenSize}, SDL_WINDOW_HIDDEN);
+    Open("", hiddenSize, SDL_WINDOW_HIDDEN);
 }
 
 bool Surface::ShowError(const std::string& title, const std::string& message) {
@@ -84,7 +134,7 @@ Surface::~Surface() {
     Close();
 }
 
-void Surface::Open(const WindowOptions& options, std::uint32_t flags) {
+void Surface::Open(const std::string& title, glm::ivec2 size, std::uint32_t flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -92,8 +142,8 @@ void Surface::Open(const WindowOptions& options, std::uint32_t flags) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, CHAR_BIT);
     }
-    m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.size.x, options.size.y, flags | SDL_WINDOW_OPENGL);
+    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                flags | SDL_WINDOW_OPENGL);
     if (m_Window == nullptr) {
         Fail("The window cannot be opened");
     }
@@ -102,6 +152,16 @@ void Surface::Open(const WindowOptions& options, std::uint32_t flags) {
         Fail("OpenGL ES 2 is not available");
     }
     m_Device = std::make_unique<GlDevice>();
+}
+
+void Surface::FitTheScreen() {
+    PlaceWhole(m_Window, ToldFrame(m_Window).value_or(kLikelyFrame));
+    SDL_ShowWindow(m_Window);
+    // A window manager frames a window as it is shown, and only then can it say how.
+    SDL_PumpEvents();
+    if (const std::optional<Frame> told = ToldFrame(m_Window)) {
+        PlaceWhole(m_Window, *told);
+    }
 }
 
 void Surface::Close() {

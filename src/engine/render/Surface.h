@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -13,7 +14,8 @@ class GlDevice;
 
 struct WindowOptions {
     std::string title;
-    glm::ivec2 size{1280, 720};
+    /// Nothing for the largest 16:9 window, up to 1280x720, that lies whole on its screen, frame included.
+    std::optional<glm::ivec2> size;
     bool fullscreen = false;
 };
 
@@ -57,7 +59,8 @@ public:
     Image Capture(const DrawList& list, glm::ivec2 size);
 
 private:
-    void Open(const WindowOptions& options, std::uint32_t flags);
+    void Open(const std::string& title, glm::ivec2 size, std::uint32_t flags);
+    void FitTheScreen();
     void Close();
     [[noreturn]] void Fail(std::string_view what);
 
