@@ -4,6 +4,7 @@
 #include "services/log/CueLog.h"
 #include "services/network/NetworkHelper.h"
 #include "support/LoopbackServer.h"
+#include "support/ScopedVariable.h"
 #include "support/StartUpTest.h"
 
 #include <csignal>
@@ -111,9 +112,7 @@ TEST_F(ConnectivityTest, OnlyErrorsAreUploadedFromAnyThreadAndOnlyWhileOnline) {
 }
 
 TEST_F(ConnectivityTest, AReportAndTheLogNameTheHomeFolderOnlyAsATilde) {
-    const char* usualHome = std::getenv("HOME");
-    const std::string restore = usualHome != nullptr ? usualHome : "";
-    ::setenv("HOME", "/home/ann/", 1);
+    const ScopedVariable home("HOME", "/home/ann/");
     options.settings["server_url"] = server.Url();
     Start();
     CueLog::Instance();
@@ -122,7 +121,6 @@ TEST_F(ConnectivityTest, AReportAndTheLogNameTheHomeFolderOnlyAsATilde) {
     const std::string sent = server.Requests(1).at(0).target;
     TakeErrors();
     Quit();
-    ::setenv("HOME", restore.c_str(), 1);
 
     const std::string shown = "cannot write ~/.local/share/x, nor /home/anna/x, nor ~";
     EXPECT_THAT(sent, HasSubstr("bug=" + PercentEncode(shown + "\n\n\n")));
