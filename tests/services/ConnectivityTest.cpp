@@ -128,6 +128,16 @@ TEST_F(ConnectivityTest, AReportAndTheLogNameTheHomeFolderOnlyAsATilde) {
     EXPECT_THAT(Files::Read(log->path()).value(), AllOf(HasSubstr(shown), Not(HasSubstr("ann/"))));
 }
 
+// A home folder that is unset, empty or the root would make a tilde of nothing, or of every slash.
+TEST_F(ConnectivityTest, AHomeFolderThatIsEmptyOrTheRootIsNotWrittenAsATilde) {
+    const std::string text = "cannot write /, nor / x, nor //home/ann/x";
+    for (const char* usual : {static_cast<const char*>(nullptr), "", "/", "//"}) {
+        SCOPED_TRACE(usual != nullptr ? usual : "(unset)");
+        const ScopedVariable home("HOME", usual);
+        EXPECT_EQ(Files::WithoutHome(text), text);
+    }
+}
+
 TEST_F(ConnectivityTest, TheLogFileHasEveryEntryOnceAndInOrder) {
     CueLog::Instance();
     Log::Info("first");
