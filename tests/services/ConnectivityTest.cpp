@@ -4,6 +4,7 @@
 #include "services/log/CueLog.h"
 #include "services/network/NetworkHelper.h"
 #include "support/LoopbackServer.h"
+#include "support/Process.h"
 #include "support/ScopedVariable.h"
 #include "support/StartUpTest.h"
 
@@ -160,16 +161,19 @@ TEST_F(ConnectivityTest, AFullDiskCostsTheLogOnlyWhatItCouldNotTake) {
     const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     const rlimit full{.rlim_cur = 4096, .rlim_max = usual.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &full);
-    for (int line = 0; line < 20000; ++line) {
+    // Far more than the limit lets the file hold, and fewer than the output keeps waiting, so that only the
+    // full disk costs lines.
+    for (int line = 0; line < 5000; ++line) {
         Log::Info("{:_<100}", line);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // for the writer to meet the full disk
+    // The writer has met the full disk once the file has all that the limit lets it hold.
+    const std::filesystem::directory_iterator file(dataFolder.Path() / CueFileLogOutput::LogPath);
+    EXPECT_TRUE(Eventually([&] { return std::filesystem::file_size(file->path()) == full.rlim_cur; }));
     ::setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualHandler);
     Log::Info("room again");
     Quit();
 
-    const std::filesystem::directory_iterator file(dataFolder.Path() / CueFileLogOutput::LogPath);
     EXPECT_THAT(Files::Read(file->path()).value(), testing::HasSubstr("\troom again\n"));
 }
 
