@@ -2,6 +2,7 @@
 #include "framework/localization/LocalizationAgent.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/messages/MessageCenter.h"
+#include "support/ScopedVariable.h"
 #include "support/StartUpTest.h"
 #include "widgets/Label.h"
 
@@ -49,9 +50,10 @@ TEST_F(LocalizationTest, TheFirstStartTakesTheSystemsLanguageAndLaterOnesKeepIt)
     for (const auto& [locale, word] : cases) {
         Quit();
         std::filesystem::remove_all(dataFolder.Path() / "brivso");
-        ::setenv("LANGUAGE", locale, 1);
-        Start();
-        ::setenv("LANGUAGE", "en", 1);
+        {
+            const ScopedVariable language("LANGUAGE", locale);
+            Start();
+        }
         Start();
         EXPECT_EQ(LocalizationManager::GetWordMsgByID(75), word);
     }

@@ -5,6 +5,7 @@
 #include "match/versus/GameMatchWindow.h"
 #include "support/GameTest.h"
 #include "support/RecordedClears.h"
+#include "support/ScopedVariable.h"
 #include "ui/core/windows/UIManager.h"
 
 namespace Game {
@@ -261,9 +262,10 @@ TEST_F(Tutorial, AfterAFoulTheTakeBackBubbleLeavesTheTipReadable) {
         SCOPED_TRACE(language);
         Quit();
         std::filesystem::remove_all(dataFolder.Path() / "brivso");
-        ::setenv("LANGUAGE", language, 1);
-        Start();
-        ::setenv("LANGUAGE", "en", 1);
+        {
+            const ScopedVariable variable("LANGUAGE", language);
+            Start();
+        }
         // The longest foul tip: the cue ball went in.
         Do("level 10003 [[0,-14.5,-6.5],[1,5,5],[8,10,-3]]");
         ReadOn(20007);

@@ -44,7 +44,9 @@ TEST_F(BridgeTest, OnlyACompleteAnswerForAKnownProductIsCreditedAndOrdered) {
         return Json(Json::Members{{"productId", id}, {"purchaseToken", token}}).Dump();
     };
     hostCalls.clear();
-    // Refused as bad input, not as a failure of the game's own.
+    // Refused as bad input, not as a failure of the game's own. The listener hears every thread, so the
+    // writer is done with the new player's first save before it listens.
+    Files::FinishWrites();
     std::vector<LogType> kinds;
     Log::AddListener(&kinds, [&](const LogEntry& entry) { kinds.push_back(entry.type); });
     for (const std::string& bad : {std::string("{"), std::string("[]"), answer("other", "t"),

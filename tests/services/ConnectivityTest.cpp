@@ -5,6 +5,8 @@
 #include "services/log/CueLog.h"
 #include "services/network/NetworkHelper.h"
 #include "support/LoopbackServer.h"
+#include "support/Process.h"
+#include "support/ScopedVariable.h"
 #include "support/StartUpTest.h"
 
 #include <csignal>
@@ -112,9 +114,7 @@ TEST_F(ConnectivityTest, OnlyErrorsAreUploadedFromAnyThreadAndOnlyWhileOnline) {
 }
 
 TEST_F(ConnectivityTest, AReportAndTheLogNameTheHomeFolderOnlyAsATilde) {
-    const char* usualHome = std::getenv("HOME");
-    const std::string restore = usualHome != nullptr ? usualHome : "";
-    ::setenv("HOME", "/home/ann/", 1);
+    const ScopedVariable home("HOME", "/home/ann/");
     options.settings["server_url"] = server.Url();
     Start();
     CueLog::Instance();
@@ -123,12 +123,21 @@ TEST_F(ConnectivityTest, AReportAndTheLogNameTheHomeFolderOnlyAsATilde) {
     const std::string sent = server.Requests(1).at(0).target;
     TakeErrors();
     Quit();
-    ::setenv("HOME", restore.c_str(), 1);
 
     const std::string shown = "cannot write ~/.local/share/x, nor /home/anna/x, nor ~";
     EXPECT_THAT(sent, HasSubstr("bug=" + PercentEncode(shown + "\n\n\n")));
     const std::filesystem::directory_iterator log(dataFolder.Path() / CueFileLogOutput::LogPath);
     EXPECT_THAT(Files::Read(log->path()).value(), AllOf(HasSubstr(shown), Not(HasSubstr("ann/"))));
+}
+
+// A home folder that is unset, empty or the root would make a tilde of nothing, or of every slash.
+TEST_F(ConnectivityTest, AHomeFolderThatIsEmptyOrTheRootIsNotWrittenAsATilde) {
+    const std::string text = "cannot write /, nor / x, nor //home/ann/x";
+    for (const char* usual : {static_cast<const char*>(nullptr), "", "/", "//"}) {
+        SCOPED_TRACE(usual != nullptr ? usual : "(unset)");
+        const ScopedVariable home("HOME", usual);
+        EXPECT_EQ(Files::WithoutHome(text), text);
+    }
 }
 
 TEST_F(ConnectivityTest, TheLogFileHasEveryEntryOnceAndInOrder) {
@@ -177,16 +186,19 @@ TEST_F(ConnectivityTest, AFullDiskCostsTheLogOnlyWhatItCouldNotTake) {
     const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     const rlimit full{.rlim_cur = 4096, .rlim_max = usual.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &full);
-    for (int line = 0; line < 20000; ++line) {
+    // Far more than the limit lets the file hold, and fewer than the output keeps waiting, so that only the
+    // full disk costs lines.
+    for (int line = 0; line < 5000; ++line) {
         Log::Info("{:_<100}", line);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // for the writer to meet the full disk
+    // The writer has met the full disk once the file has all that the limit lets it hold.
+    const std::filesystem::directory_iterator file(dataFolder.Path() / CueFileLogOutput::LogPath);
+    EXPECT_TRUE(Eventually([&] { return std::filesystem::file_size(file->path()) == full.rlim_cur; }));
     ::setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualHandler);
     Log::Info("room again");
     Quit();
 
-    const std::filesystem::directory_iterator file(dataFolder.Path() / CueFileLogOutput::LogPath);
     EXPECT_THAT(Files::Read(file->path()).value(), testing::HasSubstr("\troom again\n"));
 }
 

@@ -22,8 +22,23 @@ constexpr int kWordLostAtQuit = 104;
 /// the file system as it would on a full disk, and the save file itself is not touched.
 class SaveFailureTest : public MenuTest {
 protected:
-    void BlockSaves() const { std::filesystem::create_directories(dataFolder.Path() / kBlocker); }
-    void AllowSaves() const { std::filesystem::remove_all(dataFolder.Path() / kBlocker); }
+    /// Both wait for the writes in flight, such as a new player's first save, which would otherwise meet the
+    /// change halfway or fail after it.
+    void BlockSaves() const {
+        FinishWrites();
+        std::filesystem::create_directories(dataFolder.Path() / kBlocker);
+    }
+    void AllowSaves() const {
+        FinishWrites();
+        std::filesystem::remove_all(dataFolder.Path() / kBlocker);
+    }
+
+    /// The writer belongs to a run, so there is nothing to wait for between runs.
+    void FinishWrites() const {
+        if (game) {
+            Files::FinishWrites();
+        }
+    }
 
     std::string SaveBytes() const {
         Files::FinishWrites();
