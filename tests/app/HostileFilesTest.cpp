@@ -25,6 +25,9 @@ constexpr auto kFewSeconds = 30s;
 /// Far above the largest file the game reads, and sparse, so that it costs no disk.
 constexpr std::uintmax_t kFarTooLarge = std::uintmax_t{1} << 30;
 
+/// Someone other than the player, whose files the player may not read.
+constexpr uid_t kStranger = 65534;
+
 /// What someone who can write into the data folder leaves there: `inside` is in the data folder, and
 /// `outside` is a folder beside it that holds only "victim".
 struct Planting {
@@ -57,24 +60,23 @@ struct Planting {
         std::ofstream(inside / at).put('{');
         fs::resize_file(inside / at, kFarTooLarge);
     }
-    /// What a start with more rights than the player's leaves: root's, and for root alone.
+    /// What a start with more rights than the player's leaves: another user's, and for them alone.
     void Refused(const fs::path& at) const {
         fs::create_directories((inside / at).parent_path());
         std::ofstream(inside / at) << "{}";
         fs::permissions(inside / at, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_EQ(::chown((inside / at).c_str(), kStranger, kStranger), 0);
     }
 };
-
-/// An ordinary user, whom permissions stop as they would a player. The tests run as root.
-constexpr uid_t kPlayer = 65534;
 
 struct Case {
     std::string what;
     std::function<void(Planting&)> plant;
     std::string error;        ///< Empty where the game should reach the lobby.
     std::string warning = {}; ///< Said once, where there is one.
-    /// Whether the game runs as the player, whose data folder it is: its folders are theirs, and the files
-    /// planted there are not. Nothing of the data folder may change then.
+    /// Whether the game runs as a player, whom permissions stop: the tests run as root, who passes over them
+    /// unless told not to. The data folder is the player's, and the files planted there are not. Nothing of
+    /// the data folder may change then.
     bool isPlayer = false;
 };
 
@@ -168,19 +170,16 @@ std::map<std::string, std::string> Kept(const fs::path& folder) {
     return kept;
 }
 
-/// The folders below `folder`, and it, become the player's; the files stay as they are.
-void GiveFoldersToPlayer(const fs::path& folder) {
-    ASSERT_EQ(::chown(folder.c_str(), kPlayer, kPlayer), 0);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_directory() && !entry.is_symlink()) {
-            ASSERT_EQ(::chown(entry.path().c_str(), kPlayer, kPlayer), 0);
-        }
-    }
+/// Runs `command` as root without the rights to read, write and search past permissions, as a player is.
+std::vector<std::string> AsPlayer(std::vector<std::string> command) {
+    constexpr const char* kRights = "-dac_override,-dac_read_search";
+    command.insert(command.begin(), {"setpriv", fmt::format("--inh-caps={}", kRights),
+                                     fmt::format("--bounding-set={}", kRights)});
+    return command;
 }
 
 TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
     const TemporaryFolder folder;
-    fs::permissions(folder.Path(), fs::perms::others_exec, fs::perm_options::add); // for the player
     const std::vector<Case> cases = Cases();
     std::vector<Planting> plantings;
     std::vector<std::map<std::string, std::string>> outsides;
@@ -196,10 +195,7 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
         outsides.push_back(Contents(planted.outside));
         std::vector<std::string> command{Process::Built("billiards-drive"), "--data-dir", planted.inside};
         if (cases[index].isPlayer) {
-            GiveFoldersToPlayer(planted.inside);
-            const std::string player = std::to_string(kPlayer);
-            command.insert(command.begin(),
-                           {"setpriv", "--reuid=" + player, "--regid=" + player, "--clear-groups"});
+            command = AsPlayer(std::move(command));
         }
         before.push_back(cases[index].isPlayer ? Kept(planted.inside) : std::map<std::string, std::string>());
         games.push_back(std::make_unique<Process>(command, "until LobbyWindow 20\nquit\n"));
