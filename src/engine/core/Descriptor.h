@@ -33,7 +33,6 @@ public:
     bool IsOpen() const { return m_Number >= 0; }
     bool Sync() const;
 
-    bool IsPlainFile() const;
     /// Whether it is the plain file that `checked` describes, not one put in its place since.
     bool IsPlainFile(const struct stat& checked) const;
 

@@ -39,11 +39,6 @@ bool Descriptor::Sync() const {
     return ::fsync(m_Number) == 0;
 }
 
-bool Descriptor::IsPlainFile() const {
-    struct stat status{};
-    return ::fstat(m_Number, &status) == 0 && S_ISREG(status.st_mode);
-}
-
 bool Descriptor::IsPlainFile(const struct stat& checked) const {
     struct stat status{};
     return ::fstat(m_Number, &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == checked.st_dev &&
