@@ -82,7 +82,9 @@ fs::path DataFolder::Default() {
 }
 
 DataFolder::DataFolder(const fs::path& path) : m_Path(fs::absolute(path)) {
-    const std::error_code problem = engine::Files::MakeFolders(m_Path);
+    const std::error_code problem = engine::Files::HoldFolder(m_Path)
+                                        ? std::error_code()
+                                        : std::error_code(errno, std::generic_category());
     if (!problem && ::access(m_Path.c_str(), W_OK) == 0) {
         m_LockFile = OpenLockFile(m_Path / "lock");
     }
