@@ -135,4 +135,22 @@ TEST(DataFolder, AGameKeepsTheFolderItStartedOnWhenTheLinkToItIsTurnedToAnother)
     EXPECT_EQ(PassedIn(first), 10002);
 }
 
+TEST(DataFolder, ASecondCopyIsRefusedWhateverBecomesOfTheLockFile) {
+    const TemporaryFolder folder;
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> losses = {
+        {"removed", [](const fs::path& lock) { fs::remove(lock); }},
+        {"renamed away", [](const fs::path& lock) { fs::rename(lock, lock.parent_path() / "elsewhere"); }},
+        {"replaced by another file", [](const fs::path& lock) { engine::Files::Replace(lock, ""); }},
+    };
+    for (const auto& [what, lose] : losses) {
+        SCOPED_TRACE(what);
+        const fs::path data = folder.Path() / what;
+        RunningGame game(data);
+        ASSERT_EQ(game.Do("until LobbyWindow")["ok"], engine::Json(true));
+        lose(data / "lock");
+        EXPECT_THAT(RefusalOf(data), testing::HasSubstr("another copy of the game is already running"));
+        EXPECT_EQ(game.Quit(), 0);
+    }
+}
+
 } // namespace
