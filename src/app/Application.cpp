@@ -29,6 +29,7 @@ Application::Application(DataFolder dataFolder, const engine::WorldOptions& opti
 
 engine::WorldOptions Application::WithDataFolder(engine::WorldOptions options) const {
     options.dataFolder = m_DataFolder.Path();
+    options.heldDataFolder = m_DataFolder.Folder();
     const Settings given = options.settings;
     options.settings.merge(m_DataFolder.ReadSettings());
     for (const auto& [key, value] : options.settings) {

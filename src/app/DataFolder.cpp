@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -20,31 +19,74 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The lock file, made if need be. A link in its place is removed rather than followed: the game's own lock
-/// file is never one. Copies that start at once could each find the link and the later one remove the file
-/// the first made in its place, and both run; so the link is removed and the file made under a lock of the
-/// data folder itself, and a copy that found the link looks again once it holds that lock.
-int OpenLockFile(const fs::path& file) {
-    constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int number = ::open(file.c_str(), kFlags, 0600);
-    if (number < 0 && errno == ELOOP) {
-        // Without locks in the file system this is not guarded, and is tried all the same. Released when the
-        // folder is closed.
-        const engine::Files::Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
-        while (folder.IsOpen() && ::flock(folder.Number(), LOCK_EX) != 0 && errno == EINTR) {
-        }
-        number = ::open(file.c_str(), kFlags, 0600);
-        if (number < 0 && errno == ELOOP && ::unlink(file.c_str()) == 0) {
-            number = ::open(file.c_str(), kFlags, 0600);
+using engine::Files::Descriptor;
+
+constexpr const char* kLockFile = "lock";
+
+/// How often a lock file that changed between being looked at and being opened is looked at again.
+constexpr int kLooks = 3;
+
+std::runtime_error AnotherCopy(const fs::path& folder) {
+    return std::runtime_error(
+        fmt::format("another copy of the game is already running on the data folder {}", folder.string()));
+}
+
+/// What stands in the lock file's place, in the player's words.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a pipe";
+    }
+    return S_ISCHR(mode) || S_ISBLK(mode) ? "a device" : "something other than a file";
+}
+
+std::runtime_error CannotOpen(const fs::path& file, int cause) {
+    return std::runtime_error(
+        fmt::format("the game's lock file {} cannot be opened: {}", file.string(), std::strerror(cause)));
+}
+
+/// The lock file in the data folder, made if need be, for whatever looks for it there. The folder is locked
+/// already, so that no other copy of the game is at work here meanwhile. The file is looked at before it is
+/// opened, so that opening it cannot wake a device or the other end of a pipe, and what was opened is checked
+/// to be what was looked at. A link in its place is removed rather than followed: the game's own lock file is
+/// never one. Throws, naming the file, if something else is there or it cannot be opened.
+Descriptor OpenLockFile(const Descriptor& folder, const fs::path& file) {
+    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    for (int look = 0; look < kLooks; ++look) {
+        struct stat checked{};
+        if (::fstatat(folder.Number(), kLockFile, &checked, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) {
+                throw CannotOpen(file, errno);
+            }
+            Descriptor made(folder, kLockFile, kFlags | O_CREAT | O_EXCL);
+            if (made.IsOpen()) {
+                return made;
+            }
+            if (errno != EEXIST) {
+                throw CannotOpen(file, errno);
+            }
+        } else if (S_ISLNK(checked.st_mode)) {
+            if (::unlinkat(folder.Number(), kLockFile, 0) != 0 && errno != ENOENT) {
+                throw CannotOpen(file, errno);
+            }
+        } else if (!S_ISREG(checked.st_mode)) {
+            throw std::runtime_error(
+                fmt::format("{} is {}, not the game's lock file", file.string(), KindOf(checked.st_mode)));
+        } else if (Descriptor opened(folder, kLockFile, kFlags); !opened.IsOpen()) {
+            if (errno != ENOENT && errno != ELOOP) {
+                throw CannotOpen(file, errno);
+            }
+        } else if (opened.IsPlainFile(checked)) {
+            return opened;
         }
     }
-    struct stat status{};
-    if (number >= 0 && (::fstat(number, &status) != 0 || !S_ISREG(status.st_mode))) {
-        ::close(number);
-        throw std::runtime_error(
-            fmt::format("the data folder's lock file {} is not a plain file", file.string()));
-    }
-    return number;
+    throw std::runtime_error(
+        fmt::format("the game's lock file {} changed each time it was opened", file.string()));
 }
 
 /// Why the folder could not be made, in the player's words: a link on the way that leads nowhere is named as
@@ -81,36 +123,29 @@ fs::path DataFolder::Default() {
     return variable("HOME") / ".local/share/cue-and-rail";
 }
 
-DataFolder::DataFolder(const fs::path& path) : m_Path(fs::absolute(path)) {
-    const std::error_code problem = engine::Files::MakeFolders(m_Path);
-    if (!problem && ::access(m_Path.c_str(), W_OK) == 0) {
-        m_LockFile = OpenLockFile(m_Path / "lock");
-    }
-    if (m_LockFile < 0) {
+DataFolder::DataFolder(const fs::path& path)
+    : m_Path(fs::absolute(path)), m_Folder(engine::Files::HoldFolder(m_Path)) {
+    if (!m_Folder || ::faccessat(m_Folder->Number(), ".", W_OK, 0) != 0) {
+        const std::error_code problem(errno, std::generic_category());
         throw std::runtime_error(fmt::format("the data folder {} cannot be written: {}", m_Path.string(),
-                                             problem ? WhyNotMade(m_Path, problem) : std::strerror(errno)));
+                                             m_Folder ? problem.message() : WhyNotMade(m_Path, problem)));
     }
-    // The system lets go of the lock however the process ends. A file system without locks is no reason
-    // to refuse the player.
-    if (::flock(m_LockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(m_LockFile);
-        throw std::runtime_error(fmt::format(
-            "another copy of the game is already running on the data folder {}", m_Path.string()));
+    // The lock is held on the folder itself, so that nothing done to its lock file, or to a link on the way
+    // to it, lets a second copy in. The system lets go of it however the process ends. A file system without
+    // locks is no reason to refuse the player.
+    if (::flock(m_Folder->Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw AnotherCopy(m_Path);
     }
-}
-
-DataFolder::DataFolder(DataFolder&& other) noexcept
-    : m_Path(std::move(other.m_Path)), m_LockFile(std::exchange(other.m_LockFile, -1)) {}
-
-DataFolder::~DataFolder() {
-    if (m_LockFile >= 0) {
-        ::close(m_LockFile);
+    // Locked too, for whatever looks for the lock file rather than at the folder.
+    m_LockFile = OpenLockFile(*m_Folder, m_Path / kLockFile);
+    if (::flock(m_LockFile.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw AnotherCopy(m_Path);
     }
 }
 
 Settings DataFolder::ReadSettings() const {
     const fs::path file = SettingsFile();
-    const engine::Files::Reading read = engine::Files::ReadPlain(file);
+    const engine::Files::Reading read = engine::Files::ReadPlain(*m_Folder, file.filename());
     try {
         if (!read.problem.empty()) {
             throw std::runtime_error(read.problem);

@@ -34,8 +34,7 @@ Json DataMaster::resourcesLoad(const std::string& path, int scrambleFlag) {
 }
 
 bool DataMaster::IsMissing(const std::filesystem::path& path) {
-    std::error_code problem;
-    static_cast<void>(std::filesystem::status(path, problem));
+    const std::error_code problem = Files::Look(path).problem;
     return problem == std::errc::no_such_file_or_directory ||
            problem == std::errc::too_many_symbolic_link_levels;
 }

@@ -11,7 +11,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +57,15 @@ struct Planting {
             std::make_unique<Process>(std::vector<std::string>{"sh", "-c", "exec 3>\"$0\"", inside / at}));
     }
     void Folder(const fs::path& at) const { fs::create_directories(inside / at / "within"); }
+    void Socket(const fs::path& at) const {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        const std::string path = inside / at;
+        ASSERT_LT(path.size(), sizeof(address.sun_path));
+        path.copy(address.sun_path, path.size());
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        ::close(socket);
+    }
     void Huge(const fs::path& at) const {
         fs::create_directories((inside / at).parent_path());
         std::ofstream(inside / at).put('{');
@@ -102,6 +113,14 @@ std::vector<Case> Cases() {
         {"a link as the log folder", [=](auto& at) { at.Link("RovOdozLog", at.outside); }, "",
          "RovOdozLog was a link"},
         {"a dangling link as the lock", [=](auto& at) { at.Link("lock", absent(at)); }},
+        {"a folder as the lock", [](auto& at) { at.Folder("lock"); },
+         "data/lock is a folder, not the game's lock file"},
+        {"a socket as the lock", [](auto& at) { at.Socket("lock"); },
+         "data/lock is a socket, not the game's lock file"},
+        {"a pipe with a writer as the lock", [](auto& at) { at.PipeWithWriter("lock"); },
+         "data/lock is a pipe, not the game's lock file"},
+        {"a lock the player may not open", [](auto& at) { at.Refused("lock"); },
+         "data/lock cannot be opened: Permission denied", "", true},
         {"a link as the save's folder, to a link as the save",
          [=](auto& at) {
              at.Link("brivso", at.outside);

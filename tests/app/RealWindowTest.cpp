@@ -215,6 +215,7 @@ TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
     Start();
     EXPECT_EQ(State()["player"]["passed"], 10001);
+    Quit(); // while its data folder is still there to write to
 }
 
 TEST_F(RealWindow, TheMouseWheelTurnsThePagesOfTheLevelList) {

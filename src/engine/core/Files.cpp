@@ -166,17 +166,61 @@ fs::path Normal(const fs::path& path) {
     return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
 }
 
-/// The folder, made if need be. The data folder, `root`, is opened by its path as given, so that it is the
-/// folder the system finds for it, as it is for the lock and the reads, even through a link and a ".." after
-/// it. Below it, where the game's own names hold no "..", each folder is opened without following a link.
-Descriptor OpenFolder(const fs::path& folder, const fs::path& root) {
-    const fs::path below = root.empty() ? fs::path("..") : Normal(folder).lexically_relative(Normal(root));
+/// The data folder of a run: its path, which tells what lies below it, and the folder itself, opened once as
+/// the run began, from which all that lies below it is reached.
+struct Root {
+    fs::path path;
+    std::shared_ptr<const Descriptor> folder;
+};
+
+/// Read on the caller's thread, since the writer thread has no world to ask.
+Root DataRoot() {
+    return {World::Options().dataFolder, World::Options().heldDataFolder};
+}
+
+/// The path as it lies below the data folder, or nothing if it lies outside it.
+std::optional<fs::path> Below(const fs::path& path, const fs::path& root) {
+    if (root.empty()) {
+        return std::nullopt;
+    }
+    fs::path below = Normal(path).lexically_relative(Normal(root));
     if (below.empty() || *below.begin() == "..") {
+        return std::nullopt;
+    }
+    return below;
+}
+
+/// Where a path is found from, for what follows links as the system does: below the data folder, the folder
+/// held for the run and the rest of the path; elsewhere, the path itself (no folder).
+struct Place {
+    const Descriptor* folder = nullptr;
+    fs::path name;
+
+    int Base() const { return folder != nullptr ? folder->Number() : AT_FDCWD; }
+    Descriptor Open(int flags) const {
+        return folder != nullptr ? Descriptor(*folder, name.c_str(), flags) : Descriptor(name, flags);
+    }
+};
+
+/// The place of the path; `root` must outlive it.
+Place Locate(const fs::path& path, const Root& root) {
+    std::optional<fs::path> below = root.folder ? Below(path, root.path) : std::nullopt;
+    return below ? Place{root.folder.get(), std::move(*below)} : Place{nullptr, path};
+}
+
+/// The folder, made if need be. The data folder, `root`, is the one held for the run, whatever has become of
+/// its path since; a run that could not open it at its start opens it by its path as given, so that it is
+/// the folder the system finds for it, even through a link and a ".." after it. Below it, where the game's
+/// own names hold no "..", each folder is opened without following a link.
+Descriptor OpenFolder(const fs::path& folder, const Root& root) {
+    const std::optional<fs::path> below = Below(folder, root.path);
+    if (!below) {
         return OpenOrMake(folder);
     }
-    Descriptor current = OpenOrMake(fs::absolute(root));
-    fs::path shown = root;
-    for (const fs::path& name : below) {
+    Descriptor current =
+        root.folder ? Descriptor(*root.folder, ".", kFolderFlags) : OpenOrMake(fs::absolute(root.path));
+    fs::path shown = root.path;
+    for (const fs::path& name : *below) {
         if (current.IsOpen() && name != ".") {
             shown /= name;
             current = OpenSubfolder(current, name.c_str(), shown);
@@ -185,8 +229,8 @@ Descriptor OpenFolder(const fs::path& folder, const fs::path& root) {
     return current;
 }
 
-/// `Replace`, with the data folder named, since the writer thread has no world to ask.
-void ReplaceBelow(const fs::path& path, std::string_view bytes, const fs::path& root) {
+/// `Replace`, with the data folder given, since the writer thread has no world to ask.
+void ReplaceBelow(const fs::path& path, std::string_view bytes, const Root& root) {
     const fs::path file = Normal(path);
     const std::string name = file.filename();
     const std::string temporary = name + ".new";
@@ -240,7 +284,7 @@ Descriptor OpenToAppendIn(const Descriptor& folder, const char* name) {
 /// Opens the file to add to its end, as `OpenToAppendIn` does.
 Descriptor OpenToAppend(const fs::path& path) {
     const fs::path file = Normal(path);
-    const Descriptor folder = OpenFolder(file.parent_path(), World::Options().dataFolder);
+    const Descriptor folder = OpenFolder(file.parent_path(), DataRoot());
     return folder.IsOpen() ? OpenToAppendIn(folder, file.filename().c_str()) : Descriptor();
 }
 
@@ -256,7 +300,7 @@ public:
     ~Writer() { Finish(); }
 
     void Post(fs::path path, std::string bytes, WriteDone done) {
-        fs::path root = World::Options().dataFolder;
+        Root root = DataRoot();
         const std::scoped_lock lock(m_Mutex);
         const auto waiting = std::ranges::find(m_Waiting, path, &Write::path);
         if (waiting != m_Waiting.end()) {
@@ -276,7 +320,7 @@ public:
 private:
     struct Write {
         fs::path path;
-        fs::path root;
+        Root root;
         std::string bytes;
         WriteDone done;
     };
@@ -315,14 +359,13 @@ private:
     std::jthread m_Thread{[this](const std::stop_token& stop) { Work(stop); }};
 };
 
-} // namespace
-
-Reading ReadPlain(const fs::path& path, std::size_t largest) {
+/// `ReadPlain` of what is at the place.
+Reading ReadPlainAt(const Place& place, std::size_t largest) {
     for (int look = 0; look < kLooks; ++look) {
         // What the path leads to is looked at first: only a plain file is opened, since opening a device or
         // a pipe may have effects of its own.
         struct stat checked{};
-        if (::stat(path.c_str(), &checked) != 0) {
+        if (::fstatat(place.Base(), place.name.c_str(), &checked, 0) != 0) {
             const int cause = errno;
             return {.problem = cause == ENOENT ? "" : Because(cause), .isRefused = IsRefusal(cause)};
         }
@@ -330,7 +373,7 @@ Reading ReadPlain(const fs::path& path, std::size_t largest) {
             return {.problem = "not a plain file"};
         }
         // Should something else be put in its place meanwhile, a pipe does not wait for a writer.
-        const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        const Descriptor file = place.Open(O_RDONLY | O_NONBLOCK | O_NOCTTY);
         if (!file.IsOpen() && IsRefusal(errno)) {
             return {.problem = Because(errno), .isRefused = true};
         }
@@ -352,11 +395,56 @@ Reading ReadPlain(const fs::path& path, std::size_t largest) {
     return {.problem = "it changed each time it was opened"};
 }
 
+} // namespace
+
+Reading ReadPlain(const fs::path& path, std::size_t largest) {
+    const Root root = DataRoot();
+    return ReadPlainAt(Locate(path, root), largest);
+}
+
+Reading ReadPlain(const Descriptor& folder, const fs::path& name, std::size_t largest) {
+    return ReadPlainAt({&folder, name}, largest);
+}
+
+Found Look(const fs::path& path, bool followLink) {
+    const Root root = DataRoot();
+    const Place place = Locate(path, root);
+    struct stat status{};
+    if (::fstatat(place.Base(), place.name.c_str(), &status, followLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
+        const int cause = errno;
+        const bool isAbsent = cause == ENOENT || cause == ENOTDIR;
+        return {.status = fs::file_status(isAbsent ? fs::file_type::not_found : fs::file_type::none),
+                .problem = std::error_code(cause, std::generic_category())};
+    }
+    const auto type = [mode = status.st_mode] {
+        switch (mode & S_IFMT) {
+        case S_IFREG:
+            return fs::file_type::regular;
+        case S_IFDIR:
+            return fs::file_type::directory;
+        case S_IFLNK:
+            return fs::file_type::symlink;
+        case S_IFIFO:
+            return fs::file_type::fifo;
+        case S_IFSOCK:
+            return fs::file_type::socket;
+        case S_IFCHR:
+            return fs::file_type::character;
+        case S_IFBLK:
+            return fs::file_type::block;
+        default:
+            return fs::file_type::unknown;
+        }
+    };
+    return {.status = fs::file_status(type(), static_cast<fs::perms>(status.st_mode & 07777)),
+            .size = static_cast<std::uintmax_t>(status.st_size)};
+}
+
 bool SetAside(const fs::path& path, std::string_view why) {
     const fs::path file = Normal(path);
     const std::string name = file.filename();
     const std::string aside = name + ".damaged";
-    const Descriptor folder = OpenFolder(file.parent_path(), World::Options().dataFolder);
+    const Descriptor folder = OpenFolder(file.parent_path(), DataRoot());
     const bool isMoved =
         folder.IsOpen() && ::renameat(folder.Number(), name.c_str(), folder.Number(), aside.c_str()) == 0;
     const int cause = errno;
@@ -378,22 +466,22 @@ std::optional<std::string> Read(const fs::path& path) {
 }
 
 void Replace(const fs::path& path, std::string_view bytes) {
-    ReplaceBelow(path, bytes, World::Options().dataFolder);
+    ReplaceBelow(path, bytes, DataRoot());
 }
 
 bool Append(const fs::path& path, std::string_view bytes) {
     return AppendFile(path).Append(bytes);
 }
 
-std::error_code MakeFolders(const fs::path& path) {
-    return OpenOrMake(fs::absolute(path)).IsOpen() ? std::error_code()
-                                                   : std::error_code(errno, std::generic_category());
+std::shared_ptr<const Descriptor> HoldFolder(const fs::path& path) {
+    Descriptor folder = OpenOrMake(fs::absolute(path));
+    return folder.IsOpen() ? std::make_shared<const Descriptor>(std::move(folder)) : nullptr;
 }
 
 bool CreateEmpty(const fs::path& path) {
     const fs::path file = Normal(path);
     const std::string name = file.filename();
-    const Descriptor folder = OpenFolder(file.parent_path(), World::Options().dataFolder);
+    const Descriptor folder = OpenFolder(file.parent_path(), DataRoot());
     if (!folder.IsOpen()) {
         return false;
     }

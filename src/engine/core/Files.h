@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,21 @@ struct Reading {
 };
 
 /// Reads a plain file of at most `largest` bytes; a link to one is followed. A pipe, a device or a folder is
-/// refused without waiting on it.
+/// refused without waiting on it. Below the data folder it is found from the folder held for the run.
 Reading ReadPlain(const std::filesystem::path& path, std::size_t largest = kLargestDataFile);
+
+/// `ReadPlain` of the file `name` in the open folder.
+Reading ReadPlain(const Descriptor& folder, const std::filesystem::path& name,
+                  std::size_t largest = kLargestDataFile);
+
+/// What is at a path, as `std::filesystem::status` tells it, or `symlink_status` if `followLink` is false.
+/// Below the data folder it is found from the folder held for the run.
+struct Found {
+    std::filesystem::file_status status;
+    std::uintmax_t size = 0;
+    std::error_code problem; ///< Why it could not be looked at: "no such file" where nothing is there.
+};
+Found Look(const std::filesystem::path& path, bool followLink = true);
 
 /// Keeps a damaged file beside it, as the same name with ".damaged" added, in place of any older copy:
 /// through the data folder's own folders as a write goes, never through a link below it. Logs what became of
@@ -52,9 +66,11 @@ bool Append(const std::filesystem::path& path, std::string_view bytes);
 /// write goes. A link in its place is removed, never followed. False if there is no plain file there after.
 bool CreateEmpty(const std::filesystem::path& path);
 
-/// Makes the folder, found as the system finds it, and those above it that are missing, each synced in the
-/// folder above it so that it outlasts a power cut. No error if it was there or has been made.
-std::error_code MakeFolders(const std::filesystem::path& path);
+/// The folder, found as the system finds it, opened to be held for a run as its data folder: what becomes of
+/// its path after changes nothing of what is reached from it. It is made if need be, with those above it that
+/// are missing, each synced in the folder above it so that it outlasts a power cut. Null, with `errno` set,
+/// if it cannot be had.
+std::shared_ptr<const Descriptor> HoldFolder(const std::filesystem::path& path);
 
 /// A file held open for `Append`, made and checked in the same way.
 class AppendFile {

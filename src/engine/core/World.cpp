@@ -40,6 +40,10 @@ World::World(WorldOptions options) {
     if (options.assetFolder.empty()) {
         options.assetFolder = ShippedAssets();
     }
+    // One that cannot be had now is looked for by its path at each use, and each use says what stops it.
+    if (!options.dataFolder.empty() && !options.heldDataFolder) {
+        options.heldDataFolder = Files::HoldFolder(options.dataFolder);
+    }
     PerRun<AppState>().options = std::move(options);
     Random::Seed(Options().seed);
     Preferences::Load();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,16 @@
 
 namespace engine {
 
+namespace Files {
+class Descriptor;
+}
+
 struct WorldOptions {
     std::filesystem::path assetFolder; ///< Empty for `World::ShippedAssets()`.
     std::filesystem::path dataFolder;  ///< Where everything that outlasts the run is kept.
+    /// The data folder, opened once for the whole run: every file below it is reached from this, whatever
+    /// becomes of its path meanwhile. Without it the world opens the folder by its path as it begins.
+    std::shared_ptr<const Files::Descriptor> heldDataFolder;
     std::map<std::string, std::string, std::less<>> settings;
     glm::ivec2 screenSize{1920, 1080};
     std::uint64_t seed = 0;

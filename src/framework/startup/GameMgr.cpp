@@ -54,16 +54,15 @@ void GameMgr::SetDamagedSaveAside(std::string_view why) {
     namespace fs = std::filesystem;
     const fs::path save = SaveFile();
     const fs::path folder = save.parent_path();
-    std::error_code unknown;
     // Something else in the save folder's place holds no save at all, and it is what goes.
-    if (const fs::file_status found = fs::status(folder, unknown);
+    if (const fs::file_status found = Files::Look(folder).status;
         fs::exists(found) && !fs::is_directory(found)) {
         Files::SetAside(folder, "not a folder");
         return;
     }
-    const fs::file_status found = fs::symlink_status(save, unknown);
-    const bool isEmpty = fs::is_regular_file(found) && fs::file_size(save, unknown) == 0;
-    if (fs::exists(found) && !isEmpty) {
+    const Files::Found found = Files::Look(save, false);
+    const bool isEmpty = fs::is_regular_file(found.status) && found.size == 0;
+    if (fs::exists(found.status) && !isEmpty) {
         Files::SetAside(save, why);
     }
 }
