@@ -58,7 +58,7 @@ void GameMgr::SetDamagedSaveAside(std::string_view why) {
     // Something else in the save folder's place holds no save at all, and it is what goes.
     if (const fs::file_status found = fs::status(folder, unknown);
         fs::exists(found) && !fs::is_directory(found)) {
-        Files::SetAside(folder, "not a folder");
+        Files::SetAside(folder, "not a folder", Files::Aside::Moved);
         return;
     }
     const fs::file_status found = fs::symlink_status(save, unknown);
