@@ -236,6 +236,16 @@ TEST_F(SaveFileTest, ASaveThatVanishedIsWrittenAgain) {
     ExpectProgress();
 }
 
+// As a run that was cut short leaves it, where the save could only be moved aside.
+TEST_F(SaveFileTest, AMissingSaveWithADamagedOneKeptAsideIsRestoredFromTheBackups) {
+    Quit();
+    const std::filesystem::path save = dataFolder.Path() / "brivso/plca.txt";
+    WriteSave("damaged");
+    std::filesystem::rename(save, save.string() + ".damaged");
+    Start();
+    ExpectProgress();
+}
+
 TEST_F(SaveFileTest, ADataFolderNamedThroughALinkAndTheFolderAboveIsTheOneUsed) {
     // "link/.." is the folder above where the link leads, which the text alone does not tell.
     const std::filesystem::path there = dataFolder.Path() / "elsewhere";
