@@ -40,8 +40,9 @@ bool DataMaster::IsMissing(const std::filesystem::path& path) {
 }
 
 void DataMaster::customLoad(const std::string& path, int readKind) {
+    // The start has just found it there, so something else has removed it since.
     if (IsMissing(path)) {
-        throw std::runtime_error("no file name " + path);
+        throw std::runtime_error(path + " was removed as the game went to read it");
     }
     const auto read = [path] {
         Files::Reading reading = Files::ReadPlain(path);

@@ -20,7 +20,8 @@ public:
     static constexpr int kPlain = 0;
 
     /// A resource is parsed and returned at once. A `Custom` path is read in the background, always as
-    /// scrambled, and its text arrives through `ReadDataComplete` with `readKind`; that gives null here.
+    /// scrambled, and its text arrives through `ReadDataComplete` with `readKind`; that gives null here, and
+    /// throws if there is no file at the path.
     Json LoadFile(const std::string& path, LoadType type, int readKind, int scrambleFlag);
 
     /// Null, and logged, for a missing file. Throws `AssetError` for one that is not JSON.

@@ -1,3 +1,4 @@
+#include "engine/core/Fields.h"
 #include "engine/core/Json.h"
 #include "support/Process.h"
 
@@ -132,7 +133,8 @@ std::vector<Case> Cases() {
          [=](auto& at) {
              at.Link("brivso", at.outside);
              std::ofstream(at.outside / "plca.txt") << "damaged";
-         }},
+         },
+         "", "brivso was a link"},
         {"a link at itself as the save", [=](auto& at) { at.Link(save, "plca.txt"); }},
         {"a link at itself as the save's folder", [=](auto& at) { at.Link("brivso", "brivso"); }},
         {"a plain file as the save's folder", [](auto& at) { std::ofstream(at.inside / "brivso") << "{}"; }},
@@ -217,7 +219,7 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
             command = AsPlayer(std::move(command));
         }
         before.push_back(cases[index].isPlayer ? Kept(planted.inside) : std::map<std::string, std::string>());
-        games.push_back(std::make_unique<Process>(command, "until LobbyWindow 20\nquit\n"));
+        games.push_back(std::make_unique<Process>(command, "until LobbyWindow 20\nstate\nquit\n"));
     }
 
     const auto giveUp = std::chrono::steady_clock::now() + kFewSeconds;
@@ -235,6 +237,16 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
         if (cases[index].error.empty()) {
             EXPECT_EQ(game.Wait(), 0) << game.Errors().substr(0, 2000);
             EXPECT_THAT(game.Output(), testing::StartsWith("{\"ok\":true}\n"));
+            // What the game could mend or keep out of its way is no error, and so is not reported either;
+            // only a restore finds that a data folder without preferences holds no backups.
+            const std::string output = game.Output();
+            const std::string state(engine::Split(output, "\n").at(1));
+            const engine::Json answer = engine::Json::TryParse(state).value_or(nullptr);
+            std::vector<std::string> errors;
+            for (const engine::Json& error : answer["errors"].Items()) {
+                errors.push_back(error.Get<std::string>().value_or(""));
+            }
+            EXPECT_THAT(errors, testing::Each(testing::EndsWith("preference is empty"))) << state;
         } else {
             EXPECT_EQ(game.Wait(), 1);
             EXPECT_THAT(game.Errors(), testing::HasSubstr(cases[index].error));

@@ -1,4 +1,5 @@
 #include "data/DataInfoManager.h"
+#include "data/DataMaster.h"
 #include "engine/core/Random.h"
 #include "framework/startup/GameMgr.h"
 #include "support/StartUpTest.h"
@@ -234,6 +235,26 @@ TEST_F(SaveFileTest, ASaveThatVanishedIsWrittenAgain) {
     std::filesystem::remove_all(dataFolder.Path() / "brivso");
     Start();
     ExpectProgress();
+}
+
+// As a run that was cut short leaves it, where the save could only be moved aside.
+TEST_F(SaveFileTest, AMissingSaveWithADamagedOneKeptAsideIsRestoredFromTheBackups) {
+    Quit();
+    const std::filesystem::path save = dataFolder.Path() / "brivso/plca.txt";
+    WriteSave("damaged");
+    std::filesystem::rename(save, save.string() + ".damaged");
+    Start();
+    ExpectProgress();
+}
+
+// The start has found the save, and something else removes it before the read begins.
+TEST_F(SaveFileTest, ASaveRemovedAsTheStartGoesToReadItIsSaidToBe) {
+    const std::string save = (dataFolder.Path() / "brivso/plca.txt").string();
+    Files::FinishWrites();
+    std::filesystem::remove(save);
+    EXPECT_THAT(
+        [&] { DataMaster::Instance()->LoadFile(save, DataMaster::LoadType::Custom, 0, 0); },
+        testing::ThrowsMessage<std::runtime_error>(save + " was removed as the game went to read it"));
 }
 
 TEST_F(SaveFileTest, ADataFolderNamedThroughALinkAndTheFolderAboveIsTheOneUsed) {

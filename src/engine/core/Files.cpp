@@ -281,6 +281,28 @@ Descriptor OpenToAppendIn(const Descriptor& folder, const char* name) {
     return {};
 }
 
+/// Whether the system gives the entry no second name: a folder, or a file system without them.
+bool HasNoSecondName(int cause) {
+    return cause == EPERM || cause == EOPNOTSUPP || cause == EMLINK;
+}
+
+/// Keeps the entry `name` of the folder as `aside`, in place of what was there. False, with `errno` set, if
+/// it cannot be kept.
+bool KeepAs(const Descriptor& folder, const char* name, const char* aside, Aside how) {
+    const int at = folder.Number();
+    if (how == Aside::Beside) {
+        // A second name never replaces another: an older copy goes, once there is something to keep.
+        if (::linkat(at, name, at, aside, 0) == 0 ||
+            (errno == EEXIST && ::unlinkat(at, aside, 0) == 0 && ::linkat(at, name, at, aside, 0) == 0)) {
+            return true;
+        }
+        if (!HasNoSecondName(errno)) {
+            return false;
+        }
+    }
+    return ::renameat(at, name, at, aside) == 0;
+}
+
 /// Opens the file to add to its end, as `OpenToAppendIn` does.
 Descriptor OpenToAppend(const fs::path& path) {
     const fs::path file = Normal(path);
@@ -440,25 +462,37 @@ Found Look(const fs::path& path, bool followLink) {
             .size = static_cast<std::uintmax_t>(status.st_size)};
 }
 
-bool SetAside(const fs::path& path, std::string_view why) {
+bool SetAside(const fs::path& path, std::string_view why, Aside how) {
     const fs::path file = Normal(path);
     const std::string name = file.filename();
     const std::string aside = name + ".damaged";
     const Descriptor folder = OpenFolder(file.parent_path(), DataRoot());
-    const bool isMoved =
-        folder.IsOpen() && ::renameat(folder.Number(), name.c_str(), folder.Number(), aside.c_str()) == 0;
+    const bool isKept = folder.IsOpen() && KeepAs(folder, name.c_str(), aside.c_str(), how);
     const int cause = errno;
     const std::string because = why.empty() ? "" : fmt::format(" ({})", why);
     const fs::path asidePath = fs::path(path) += ".damaged";
-    if (isMoved) {
+    if (isKept) {
         folder.Sync();
         Log::Warning("{} was damaged{} and is kept as {}", path.string(), because, asidePath.string());
+    } else if (folder.IsOpen() && cause == ENOENT) {
+        // It was read where a link in its way led, which gave way to a folder of the game's own, or it has
+        // gone since: nothing of the game's is written over it.
+        Log::Warning("{} was damaged{}, but it is not in the game's own folder: it is left as it was",
+                     path.string(), because);
     } else {
         // The next write takes its place, so it is lost.
         Log::Error("{} was damaged{} but cannot be kept as {}: {}", path.string(), because,
                    asidePath.string(), Because(cause));
     }
-    return isMoved;
+    return isKept;
+}
+
+bool IsSetAside(const fs::path& path) {
+    const fs::path file = Normal(path);
+    const std::string aside = std::string(file.filename()) + ".damaged";
+    const Descriptor folder = OpenFolder(file.parent_path(), DataRoot());
+    struct stat status{};
+    return folder.IsOpen() && ::fstatat(folder.Number(), aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 std::optional<std::string> Read(const fs::path& path) {

@@ -44,10 +44,24 @@ struct Found {
 };
 Found Look(const std::filesystem::path& path, bool followLink = true);
 
-/// Keeps a damaged file beside it, as the same name with ".damaged" added, in place of any older copy:
-/// through the data folder's own folders as a write goes, never through a link below it. Logs what became of
-/// it, with `why` where that is known: as an error if it could not be moved. True if it was moved.
-bool SetAside(const std::filesystem::path& path, std::string_view why = {});
+/// How `SetAside` keeps a damaged file.
+enum class Aside {
+    /// Under both names, so that the file stays in its place until a write replaces it and a run cut short
+    /// meanwhile still finds it; moved where the system gives it no second name (a folder, say).
+    Beside,
+    /// Under the new name only, for what has to make way for a folder.
+    Moved,
+};
+
+/// Keeps a damaged file as the same name with ".damaged" added, in place of any older copy: through the data
+/// folder's own folders as a write goes, never through a link below it. Logs what became of it, with `why`
+/// where that is known: as an error if it could not be kept, and as a warning if it is not in the data
+/// folder's own folder (where a link in the way led, say) and so is left as it is. True if it was kept.
+bool SetAside(const std::filesystem::path& path, std::string_view why = {}, Aside how = Aside::Beside);
+
+/// Whether anything lies beside the path under the name that `SetAside` gives: the same with ".damaged"
+/// added. The folders on the way are reached as a write reaches them, and made if they are missing.
+bool IsSetAside(const std::filesystem::path& path);
 
 /// The whole plain file, of any size, or nothing if it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);

@@ -57,7 +57,7 @@ void GameMgr::SetDamagedSaveAside(std::string_view why) {
     // Something else in the save folder's place holds no save at all, and it is what goes.
     if (const fs::file_status found = Files::Look(folder).status;
         fs::exists(found) && !fs::is_directory(found)) {
-        Files::SetAside(folder, "not a folder");
+        Files::SetAside(folder, "not a folder", Files::Aside::Moved);
         return;
     }
     const Files::Found found = Files::Look(save, false);
@@ -94,10 +94,12 @@ void GameMgr::StartGame() {
     GetNetState();
 
     try {
-        if (DataMaster::IsMissing(SaveFile())) {
-            CreateSave();
-        } else {
+        if (!DataMaster::IsMissing(SaveFile())) {
             ReadSave(SaveFile());
+        } else if (IsSaveSetAside()) {
+            RestoreSave();
+        } else {
+            CreateSave();
         }
     } catch (const std::exception& error) {
         World::Fail(error.what());
@@ -112,6 +114,22 @@ void GameMgr::ReadSave(const std::string& file) {
     DataMaster::Instance()->LoadFile(file, DataMaster::LoadType::Custom, UpdateMsg::UPDATE_MSG_PLAYERINFO,
                                      DataMaster::kScrambled);
     IsFirstEnterGame = false;
+}
+
+/// A damaged save, or the folder in its place, is kept aside before the restored record replaces it; a run
+/// that ended between the two leaves no save but the copy.
+bool GameMgr::IsSaveSetAside() {
+    const std::filesystem::path save = SaveFile();
+    return Files::IsSetAside(save.parent_path()) || Files::IsSetAside(save);
+}
+
+/// As for an empty save: the backups hold the progress, and a new player's first save would write over them.
+void GameMgr::RestoreSave() {
+    Log::Warning("{} is missing, but a damaged one was kept aside: the record is restored from its backups",
+                 SaveFile());
+    GetNetState();
+    IsFirstEnterGame = false;
+    Player().onReceive(UpdateMsg::UPDATE_MSG_PLAYERINFO, "");
 }
 
 void GameMgr::CreateSave() {

@@ -25,9 +25,11 @@ public:
     void Save() { SaveGameData(); }
 
     /// Keeps a save that could not be taken over beside it, as "plca.txt.damaged" in place of any older one,
-    /// before the restored record replaces it; `why`, if known, goes into the log. An empty save, left by a
-    /// run that ended before its first write, is nothing to keep. Where something other than a folder stands
-    /// in the save folder's place, that is kept aside instead, and the next save makes the folder anew.
+    /// while it stays in its place until the restored record replaces it; `why`, if known, goes into the log.
+    /// An empty save, left by a run that ended before its first write, is nothing to keep. Where something
+    /// other than a folder stands in the save folder's place, that is moved aside instead, and the next save
+    /// makes the folder anew. A start that finds no save but such a copy restores the record from its
+    /// backups.
     static void SetDamagedSaveAside(std::string_view why = {});
 
     /// Probes the connection and sets `SimpleHttp::NetFlag`. A handler is kept, and also gets the results of
@@ -57,6 +59,8 @@ public:
 
 private:
     void ReadSave(const std::string& file);
+    static bool IsSaveSetAside();
+    void RestoreSave();
     void CreateSave();
     void ReportNetState(bool reachable);
 

@@ -3,6 +3,9 @@
 #include "engine/core/Time.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/menus/MenuTest.h"
+#include "support/Process.h"
+
+#include <fstream>
 
 namespace Game {
 namespace {
@@ -14,8 +17,35 @@ using testing::Not;
 using testing::Optional;
 using testing::SizeIs;
 
+namespace fs = std::filesystem;
+
 constexpr int kWordCannotSave = 103;
 constexpr int kWordLostAtQuit = 104;
+
+/// A small disk in a mount namespace of its own, held by a process and reached through that process's view
+/// of the files, so that nothing else sees it and it goes with the process.
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& at)
+        : m_Holder({"unshare", "--mount", "sh", "-c",
+                    "mount -t tmpfs -o size=300k tmpfs \"$0\" && echo $$ && exec sleep 3600", at}) {
+        EXPECT_TRUE(
+            Eventually([this] { return m_Holder.Output().ends_with('\n') || !m_Holder.IsRunning(); }));
+        EXPECT_TRUE(m_Holder.IsRunning()) << "no small disk: " << m_Holder.Errors();
+        const std::string holder = m_Holder.Output();
+        m_Path = fs::path("/proc") / holder.substr(0, holder.find('\n')) / "root" / at.relative_path();
+    }
+
+    const fs::path& Path() const { return m_Path; }
+
+    /// Takes all the room that is left, or gives it back.
+    void Fill() const { std::ofstream(m_Path / "filler") << std::string(std::size_t{1} << 20, 'x'); }
+    void Free() const { fs::remove(m_Path / "filler"); }
+
+private:
+    Process m_Holder;
+    fs::path m_Path;
+};
 
 /// The whole game while its save cannot be written. Tests run as root, whom a read-only folder does not stop,
 /// so a folder takes the place of the temporary file that every save is written through: the write fails in
@@ -143,6 +173,44 @@ TEST_F(SaveFailureTest, OnlyTheSaveAtQuitDecidesWhetherTheQuitWarns) {
     Player().SetPlayerHealth(Coins() + 100);
     EXPECT_EQ(QuitAndHearWhatIsLost(), std::nullopt);
     EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+// A damaged save, or a file in the place of its folder, is restored from the backups while the disk is full:
+// the record cannot be written, and the next start with room to write must find the backups' progress.
+TEST_F(SaveFailureTest, ARestoreOnAFullDiskLeavesTheProgressToTheNextStart) {
+    const TemporaryFolder mountPoint;
+    const SmallDisk disk(mountPoint.Path());
+    options.dataFolder = disk.Path();
+    StartWithLevelsPassed(2);
+    Player().SetPlayerHealth(4321);
+    Quit();
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } damages[] = {
+        {"a damaged save", [&] { std::ofstream(disk.Path() / "brivso/plca.txt") << "damaged"; }},
+        {"a plain file as the save's folder",
+         [&] {
+             fs::remove_all(disk.Path() / "brivso");
+             std::ofstream(disk.Path() / "brivso") << "{}";
+         }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        damage();
+        disk.Fill();
+        Start();
+        EXPECT_EQ(Coins(), 4321);
+        EXPECT_TRUE(Warns());
+        EXPECT_EQ(QuitAndHearWhatIsLost(), LocalizationManager::GetWordMsgByID(kWordLostAtQuit));
+        EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("cannot write"))));
+
+        disk.Free();
+        Start();
+        EXPECT_EQ(Coins(), 4321);
+        EXPECT_EQ(Game::Player().PlayerPassLvMax(), Game::kFirstLevelId + 1);
+        Quit();
+    }
 }
 
 } // namespace
