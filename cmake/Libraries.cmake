@@ -9,6 +9,4 @@ pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET pugixml stb)
 if(BILLIARDS_TESTS)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
-    # The header must see the definitions that the library was built with; only pkg-config has them.
-    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()

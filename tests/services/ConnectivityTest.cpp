@@ -155,6 +155,42 @@ TEST_F(ConnectivityTest, TheLogFileHasEveryEntryOnceAndInOrder) {
                                       "-{117}\n[-0-9: ]+\tbroken\n\nin Test\n-{117}\n"));
 }
 
+// The preferences are read, and the log folder made, before the log file is open.
+TEST_F(ConnectivityTest, TheLogFileBeginsWithWhatWasSaidBeforeItWasOpen) {
+    const TemporaryFolder elsewhere;
+    const struct {
+        const char* start;
+        std::function<void()> plant;
+        std::string warning;
+    } starts[] = {
+        {"on damaged preferences", [&] { dataFolder.Write("preferences.json", "[1]"); },
+         "preferences.json was damaged (not a JSON object) and is kept as "},
+        {"on a log folder that is a link",
+         [&] {
+             std::filesystem::create_symlink(elsewhere.Path(), dataFolder.Path() / CueFileLogOutput::LogPath);
+         },
+         "RovOdozLog was a link, which the game does not follow inside its data folder"},
+    };
+    for (const auto& [start, plant, warning] : starts) {
+        SCOPED_TRACE(start);
+        world.reset();
+        std::filesystem::remove_all(dataFolder.Path() / CueFileLogOutput::LogPath);
+        plant();
+        Restart();
+        CueLog::Instance();
+        Log::Info("after");
+        Quit();
+
+        const std::filesystem::directory_iterator file(dataFolder.Path() / CueFileLogOutput::LogPath);
+        const std::string log = Files::Read(file->path()).value();
+        const std::string first = log.substr(0, log.find('\n'));
+        EXPECT_THAT(first.substr(first.find('\t') + 1),
+                    testing::StartsWith(dataFolder.Path().string() + "/" + warning));
+        EXPECT_EQ(log.find(warning, first.size()), std::string::npos) << "once";
+        EXPECT_THAT(log, HasSubstr("\tafter\n"));
+    }
+}
+
 // Setting up a table switches plain entries off for the rest of the run, but not what went wrong.
 TEST_F(ConnectivityTest, AfterATableIsSetUpWarningsAndErrorsStillReachTheLogFileTheReportAndStandardError) {
     options.settings["server_url"] = server.Url();

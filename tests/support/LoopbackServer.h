@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-/// A web server on a free port of this machine that notes what it is asked.
+/// A web server on a free port of this machine that notes what it is asked. It answers each request on a
+/// connection of its own, which it closes after the reply.
 class LoopbackServer {
 public:
     struct Request {
@@ -23,7 +24,7 @@ public:
         std::multimap<std::string, std::string> headers;
     };
 
-    /// Called on the server's threads, one call at a time.
+    /// Called on the server's thread.
     using Responder = std::function<Reply(const Request&)>;
 
     LoopbackServer();

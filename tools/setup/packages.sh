@@ -9,7 +9,7 @@ play_packages=(
 )
 # The message box of a failed start draws with the core X fonts, which Xvfb has none of by itself. xwd, in
 # x11-apps, lets a test see the screen; strace lets one kill the game at a chosen call.
-test_packages=(libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev strace x11-apps xdotool xfonts-base xvfb)
+test_packages=(libbenchmark-dev libgmock-dev libgtest-dev strace x11-apps xdotool xfonts-base xvfb)
 
 # Installs those of the named packages that are missing. Where there is no apt, it only lists them.
 need_packages() {

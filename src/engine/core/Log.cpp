@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace engine::Log {
 namespace {
 
 /// An error in every frame must not fill the memory.
 constexpr std::size_t kMostErrorsKept = 1000;
+
+/// As many as the log file's output keeps waiting; a run in which nobody takes them must not fill the memory.
+constexpr std::size_t kMostEarlyKept = 10000;
 
 // Not per-run state: threads and destructors still log while a run is being taken down.
 struct State {
@@ -21,6 +25,8 @@ struct State {
     std::vector<std::pair<const void*, std::function<void(const LogEntry&)>>> listeners;
     Event<const LogEntry&> mainThreadEntry;
     bool delivering = false;
+    bool keepingEarly = true;
+    std::vector<LogEntry> early; ///< The first entries of the run, until they are taken.
 };
 
 State& TheLog() {
@@ -65,6 +71,9 @@ void Write(LogType type, std::string message, std::string trace) {
     }
     // What a listener logs is not handed back to it.
     if (!log.delivering) {
+        if (log.keepingEarly && log.early.size() < kMostEarlyKept) {
+            log.early.push_back(entry);
+        }
         log.delivering = true;
         Guarded([&] { Deliver(log, entry); });
         log.delivering = false;
@@ -98,6 +107,17 @@ void AddListener(const void* key, std::function<void(const LogEntry&)> listener)
     TheLog().listeners.emplace_back(key, std::move(listener));
 }
 
+void AddListenerAfterEarly(const void* key, const std::function<void(const LogEntry&)>& early,
+                           std::function<void(const LogEntry&)> listener) {
+    State& log = TheLog();
+    const std::scoped_lock lock(log.mutex);
+    log.keepingEarly = false;
+    for (const LogEntry& entry : std::exchange(log.early, {})) {
+        early(entry);
+    }
+    log.listeners.emplace_back(key, std::move(listener));
+}
+
 void RemoveListener(const void* key) {
     const std::scoped_lock lock(TheLog().mutex);
     std::erase_if(TheLog().listeners, [key](const auto& listener) { return listener.first == key; });
@@ -110,6 +130,8 @@ void Reset(LogType echoFrom) {
     log.echoFrom = echoFrom;
     log.mainThread = std::this_thread::get_id();
     log.errors.clear();
+    log.keepingEarly = true;
+    log.early.clear();
     log.listeners.clear();
     log.mainThreadEntry.Clear();
 }

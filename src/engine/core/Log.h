@@ -56,6 +56,13 @@ Event<const LogEntry&>& MainThreadEntry();
 void AddListener(const void* key, std::function<void(const LogEntry&)> listener);
 void RemoveListener(const void* key);
 
+/// The entries of the run are kept from its start, the first 10,000 of those that listeners would get, until
+/// this is called: it hands them to `early` in the order they were written and adds `listener`, so that an
+/// output opened late still begins with the start, and no entry is lost or repeated between the two. Only the
+/// first call gets them.
+void AddListenerAfterEarly(const void* key, const std::function<void(const LogEntry&)>& early,
+                           std::function<void(const LogEntry&)> listener);
+
 /// Forgets the previous run. Entries from `echoFrom` up are printed to standard error.
 void Reset(LogType echoFrom);
 

@@ -55,20 +55,26 @@ void LobbyWindow::SetPropsShowOrHide(bool show, bool includeLogo, Action onCompl
     m_FreeCoinButton->sceneObject()->SetActive(show);
     tween::Kill(kFadeId);
 
-    std::vector<Ref<Widget>> props{m_OptionsRoot, m_Setting};
+    // A fade that leaves the logo out and cuts short one that took it would strand the logo at the alpha it
+    // had, as when a match set-up window comes up with the lobby: the logo goes on to where it was going.
     if (includeLogo) {
-        props.push_back(m_Logo);
+        m_LogoShows = show;
+    }
+    std::vector<std::pair<Ref<Widget>, bool>> props{{m_OptionsRoot, show}, {m_Setting, show}};
+    if (m_LogoShows) {
+        props.emplace_back(m_Logo, *m_LogoShows);
     }
     const Tween fade = tween::Sequence(this).SetId(kFadeId);
-    for (const Ref<Widget>& prop : props) {
-        if (show) {
+    for (const auto& [prop, shows] : props) {
+        if (shows) {
             prop->sceneObject()->SetActive(true);
         }
-        fade.Insert(0, tween::Alpha(prop, show ? 1 : 0, kFadeSeconds));
+        fade.Insert(0, tween::Alpha(prop, shows ? 1 : 0, kFadeSeconds));
     }
-    fade.OnComplete(this, [props, show, onComplete = std::move(onComplete)] {
-        for (const Ref<Widget>& prop : props) {
-            prop->sceneObject()->SetActive(show);
+    fade.OnComplete(this, [this, props, onComplete = std::move(onComplete)] {
+        m_LogoShows.reset();
+        for (const auto& [prop, shows] : props) {
+            prop->sceneObject()->SetActive(shows);
         }
         if (onComplete) {
             onComplete();

@@ -5,6 +5,8 @@
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
+#include <optional>
+
 namespace Game {
 
 class CoinBar;
@@ -54,6 +56,7 @@ private:
     Ref<Widget> m_Setting;
     Ref<Widget> m_Logo;
     Ref<Widget> m_OptionsRoot;
+    std::optional<bool> m_LogoShows; ///< Whether the running fade takes the logo in or out, if it takes it.
 };
 
 } // namespace Game

@@ -34,8 +34,12 @@ void CueLog::InitCueLog() {
     // Brings the upload's state into being here, rather than on a thread that holds the log's lock.
     SimpleHttp::NetFlag();
 
+    // What was logged before, from the start of the run on, goes to the log file first; it was not reported
+    // then, and is not now.
     Log::MainThreadEntry().Add(this, &CueLog::LogCallback);
-    Log::AddListener(this, [this](const LogEntry& entry) { LogMultiThreadCallback(entry); });
+    Log::AddListenerAfterEarly(
+        this, [this](const LogEntry& entry) { Output(entry, false); },
+        [this](const LogEntry& entry) { LogMultiThreadCallback(entry); });
 }
 
 void CueLog::OnDestroyed() {
@@ -55,10 +59,10 @@ void CueLog::LogMultiThreadCallback(const LogEntry& entry) {
 }
 
 /// What is reported and recorded names the player's home folder only as "~".
-void CueLog::Output(const LogEntry& entry) {
+void CueLog::Output(const LogEntry& entry, bool report) {
     const std::string message = Files::WithoutHome(entry.message);
     const std::string trace = Files::WithoutHome(entry.trace);
-    if (entry.type == LogType::Error) {
+    if (report && entry.type == LogType::Error) {
         SimpleHttp::ReportError(message, trace);
     }
     for (const auto& output : logOutputList) {

@@ -23,7 +23,8 @@ private:
     void InitCueLog();
     void LogCallback(const LogEntry& entry);
     void LogMultiThreadCallback(const LogEntry& entry);
-    void Output(const LogEntry& entry);
+    /// An error is reported to the game server only with `report`.
+    void Output(const LogEntry& entry, bool report = true);
 
     std::vector<std::unique_ptr<CueILogOutput>> logOutputList;
     std::thread::id mainThreadID;

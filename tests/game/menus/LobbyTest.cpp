@@ -1,8 +1,11 @@
+#include "data/GlobalData.h"
 #include "driver/Interface.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "game/menus/MenuTest.h"
+#include "menus/lobby/LobbyWindow.h"
 #include "menus/settings/RuleWindow.h"
+#include "table/GameResponse.h"
 #include "ui/core/windows/UIManager.h"
 
 namespace Game {
@@ -71,6 +74,63 @@ TEST_F(LobbyTest, TheSettingsOpenTheContactMailAndTheRatingPageOnTheDesktop) {
                 testing::ElementsAre(testing::StartsWith("open mailto:support@cue-and-rail.example"
                                                          "?subject=Cue%20%26%20Rail%20feedback&body="),
                                      "open https://cue-and-rail.example/rate"));
+}
+
+// On the way back from a match the lobby comes up with a set-up window over it at once, and that window's
+// fade leaves the logo alone; the logo must still come in, and stay.
+TEST_F(LobbyTest, TheLogoIsWholeAfterEveryWayBackToTheLobby) {
+    const auto expectTheLogoWhole = [](std::string_view where) {
+        const auto lobby = UIManager::Instance()->GetWindow<LobbyWindow>(false, false);
+        ASSERT_TRUE(lobby) << where;
+        const auto logo = lobby->sceneObject()->Require<Widget>("logo");
+        EXPECT_TRUE(logo->sceneObject()->IsActiveInHierarchy()) << where;
+        EXPECT_EQ(logo->Alpha(), 1) << where;
+    };
+    // Wins the match that is starting and leaves it for `then`.
+    const auto endMatch = [this, &expectTheLogoWhole](std::string_view then) {
+        Do("until GamePlayMultiWindow 13");
+        GameResponse::Instance()->ForceGameEnd(true);
+        Do(fmt::format("until GameWinMultiWindow 5; wait 3.1; tap btn_leave; until {} 5; wait 0.7", then));
+        expectTheLogoWhole(then);
+    };
+    const struct {
+        const char* way;
+        std::function<void()> go;
+    } ways[] = {
+        {"the guided practice match, back through its set-up",
+         [&] {
+             Do("tap btn_Practice_with_AI; until GamePlayMultiWindow 5");
+             GameResponse::Instance()->ForceGameEnd(true);
+             Do("until GameMatchWindow 5; wait 0.7");
+             expectTheLogoWhole("the set-up after the guided match");
+             Do("tap btn_back");
+         }},
+        {"two 1 on 1 matches",
+         [&] {
+             Do("tap btn_Online_1on1; until GameMatchNetWindow");
+             for (int match = 0; match < 2; ++match) {
+                 Do("tap btn_match");
+                 endMatch("GameMatchNetWindow");
+             }
+             Do("tap btn_back");
+         }},
+        {"a practice match",
+         [&] {
+             GlobalData::SetShouldPlayGuideWhenPvP(false);
+             Do("tap btn_Practice_with_AI; until GameMatchWindow; tap btn_match");
+             endMatch("LobbyWindow");
+         }},
+        {"the level list", [&] { Do("tap btn_Arcade; until LevelListWindow; back"); }},
+    };
+    StartWithLevelsPassed(1);
+    for (const auto& [way, go] : ways) {
+        SCOPED_TRACE(way);
+        Start();
+        Do("wait 0.7");
+        go();
+        Do("until LobbyWindow 5; wait 0.7");
+        expectTheLogoWhole("the lobby");
+    }
 }
 
 } // namespace
