@@ -174,6 +174,8 @@ TEST_F(ConnectivityTest, TheLogFileBeginsWithWhatWasSaidBeforeItWasOpen) {
     for (const auto& [start, plant, warning] : starts) {
         SCOPED_TRACE(start);
         world.reset();
+        // A damaged file is kept in its place until a write replaces it, and these runs write none.
+        std::filesystem::remove(dataFolder.Path() / "preferences.json");
         std::filesystem::remove_all(dataFolder.Path() / CueFileLogOutput::LogPath);
         plant();
         Restart();
