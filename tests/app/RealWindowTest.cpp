@@ -57,9 +57,10 @@ class RealWindow : public MenuTest {
 protected:
     static constexpr glm::ivec2 kSize{960, 540};
 
-    explicit RealWindow(glm::ivec2 screen = kSize)
-        : server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                  fmt::format("{}x{}x24", screen.x, screen.y)}) {}
+    explicit RealWindow(glm::ivec2 screenSize = kSize)
+        : screen(screenSize),
+          server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
+                  fmt::format("{}x{}x24", screenSize.x, screenSize.y)}) {}
 
     void SetUp() override {
         ASSERT_TRUE(Eventually([this] { return server.Output().ends_with('\n') || !server.IsRunning(); }));
@@ -72,8 +73,8 @@ protected:
         server.Wait();
     }
 
-    static std::string MoveTo(Vec2 point) {
-        return fmt::format("mousemove {:.0f} {:.0f}", point.x, kSize.y - point.y);
+    std::string MoveTo(Vec2 point) const {
+        return fmt::format("mousemove {:.0f} {:.0f}", point.x, screen.y - point.y);
     }
 
     void Drag(Vec2 from, Vec2 to) const {
@@ -145,11 +146,17 @@ protected:
         return start == std::string::npos ? -1 : std::stoi(answer.substr(start + name.size() + 1));
     }
 
-    /// The colour of the display at a point, in pixels from the bottom left, from a dump of the whole screen.
-    glm::ivec3 ColourAt(Vec2 point) const {
+    /// The whole screen, in the window system's dump format.
+    std::string ScreenDump() const {
         Process dump({display, "xwd", "-root", "-silent"});
         EXPECT_EQ(dump.Wait(), 0);
-        const std::string image = dump.Output();
+        return dump.Output();
+    }
+
+    /// The colour of the display at a point, in pixels from the bottom left.
+    glm::ivec3 ColourAt(Vec2 point) const { return ColourIn(ScreenDump(), point); }
+
+    glm::ivec3 ColourIn(const std::string& image, Vec2 point) const {
         const auto number = [&](std::size_t at, bool isBigEndian) {
             std::uint32_t value = 0;
             for (std::size_t byte = 0; byte < 4; ++byte) {
@@ -164,7 +171,7 @@ protected:
         enum : std::uint8_t { kHeaderSize, kByteOrder = 7, kBytesPerLine = 12, kRedMask = 14, kColours = 19 };
         constexpr std::size_t kColourEntrySize = 12;
         constexpr std::size_t kBytesPerPixel = 4;
-        const std::size_t row = static_cast<std::size_t>(kSize.y - point.y);
+        const std::size_t row = static_cast<std::size_t>(screen.y - 1 - static_cast<int>(point.y));
         const std::uint32_t pixel =
             number(field(kHeaderSize) + field(kColours) * kColourEntrySize + row * field(kBytesPerLine) +
                        static_cast<std::size_t>(point.x) * kBytesPerPixel,
@@ -177,6 +184,7 @@ protected:
         return colour;
     }
 
+    glm::ivec2 screen;
     Process server;
     std::string display;
 };
@@ -362,35 +370,161 @@ TEST_F(RealWindow, AReasonTooLongForOneLineIsShownInLinesThatFitTheScreen) {
     EXPECT_THAT(line, testing::HasSubstr(damaged.string() + ": parse error at line "));
 }
 
-/// A screen smaller than the window that the game opens when it is given no size.
-class RealWindowOnASmallScreen : public RealWindow {
-protected:
-    static constexpr glm::ivec2 kScreen{1024, 768};
-
-    RealWindowOnASmallScreen() : RealWindow(kScreen) {}
+/// A screen of its own size, bare or with a window manager, which frames the windows.
+struct Screen {
+    glm::ivec2 size;
+    bool isManaged = false;
 };
 
-TEST_F(RealWindowOnASmallScreen, WithoutASizeTheWindowOpensWholeOnTheScreenInItsShape) {
-    Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "60", Process::Built("billiards"),
-                  "--data-dir", dataFolder.Path().string()});
-    std::string geometry;
-    ASSERT_TRUE(Eventually([&] {
-        const std::string found =
-            XdotoolAnswer({"search", "--onlyvisible", "--name", std::string(Game::AppConst::GameName)});
-        if (!found.empty()) {
-            geometry = XdotoolAnswer({"getwindowgeometry", "--shell", found.substr(0, found.find('\n'))});
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.size.x << 'x' << screen.size.y << (screen.isManaged ? "Managed" : "Bare");
+}
+
+class RealWindowOnAScreen : public RealWindow, public testing::WithParamInterface<Screen> {
+protected:
+    /// The window's title bar and borders, in pixels.
+    struct Frame {
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+
+    /// Where the game's window lies, in pixels from the top left.
+    struct Placement {
+        std::string id;
+        glm::ivec2 at{0};
+        glm::ivec2 size{0};
+    };
+
+    RealWindowOnAScreen() : RealWindow(GetParam().size) {}
+
+    void SetUp() override {
+        RealWindow::SetUp();
+        if (HasFatalFailure() || !GetParam().isManaged) {
+            return;
         }
-        return !geometry.empty() || !game.IsRunning();
-    }));
-    ASSERT_TRUE(game.IsRunning()) << game.Errors();
-    const glm::ivec2 at(ShellValue(geometry, "X"), ShellValue(geometry, "Y"));
-    const glm::ivec2 size(ShellValue(geometry, "WIDTH"), ShellValue(geometry, "HEIGHT"));
-    EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x + size.x <= kScreen.x && at.y + size.y <= kScreen.y)
-        << geometry;
-    EXPECT_NEAR(size.y, size.x * 9 / 16, 1) << geometry;
-    EXPECT_GT(size.x, kScreen.x * 3 / 4) << "the window uses the room there is: " << geometry;
+        manager.emplace(std::vector<std::string>{display, "openbox", "--sm-disable"});
+        // The manager marks the screen's root once it has taken charge of the screen.
+        ASSERT_TRUE(Eventually([this] {
+            return Property("-root", "_NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos ||
+                   !manager->IsRunning();
+        }));
+        ASSERT_TRUE(manager->IsRunning()) << manager->Errors();
+    }
+
+    /// What xprop says of a property of a window, or of the root with "-root".
+    std::string Property(const std::string& window, const std::string& name) const {
+        std::vector<std::string> command{display, "xprop"};
+        if (window == "-root") {
+            command.emplace_back(window);
+        } else {
+            command.insert(command.end(), {"-id", window});
+        }
+        command.push_back(name);
+        Process xprop(command);
+        xprop.Wait();
+        return xprop.Output();
+    }
+
+    /// The frame that the manager says it put around the window; none on a bare screen.
+    Frame FrameOf(const std::string& window) const {
+        const std::string answer = Property(window, "_NET_FRAME_EXTENTS");
+        const std::size_t equals = answer.find(" = ");
+        Frame frame;
+        if (equals != std::string::npos) {
+            const std::string numbers = answer.substr(equals + 3);
+            const std::vector<std::string_view> sides = engine::Split(numbers, ",");
+            if (sides.size() == 4) {
+                for (auto [side, text] :
+                     {std::pair{&frame.left, sides[0]}, std::pair{&frame.right, sides[1]},
+                      std::pair{&frame.top, sides[2]}, std::pair{&frame.bottom, sides[3]}}) {
+                    *side = std::stoi(std::string(text));
+                }
+            }
+        }
+        return frame;
+    }
+
+    /// The game's window, once the game has drawn in it; nothing if the game ends first. It is placed before
+    /// the first picture is drawn.
+    std::optional<Placement> DrawnWindow(Process& game) const {
+        std::optional<Placement> drawn;
+        Eventually([&] {
+            const std::string found =
+                XdotoolAnswer({"search", "--onlyvisible", "--name", std::string(Game::AppConst::GameName)});
+            if (!found.empty()) {
+                const Placement window = PlacementOf(found.substr(0, found.find('\n')));
+                const glm::ivec2 middle = window.at + window.size / 2;
+                if (window.size.x > 0 && ColourAt(Vec2(middle.x, screen.y - 1 - middle.y)) != glm::ivec3(0)) {
+                    drawn = PlacementOf(window.id);
+                }
+            }
+            return drawn.has_value() || !game.IsRunning();
+        });
+        return drawn;
+    }
+
+    /// xdotool counts a frame's offset twice in a managed window's position, so xwininfo is asked.
+    Placement PlacementOf(const std::string& window) const {
+        Process xwininfo({display, "xwininfo", "-id", window});
+        xwininfo.Wait();
+        const std::string answer = xwininfo.Output();
+        const auto value = [&](const std::string& name) {
+            const std::size_t start = answer.find(name + ":");
+            return start == std::string::npos ? -1 : std::stoi(answer.substr(start + name.size() + 1));
+        };
+        return {window,
+                {value("Absolute upper-left X"), value("Absolute upper-left Y")},
+                {value("Width"), value("Height")}};
+    }
+
+    Process StartGame(std::string_view option = {}) const {
+        std::vector<std::string> command{
+            display,      "SDL_AUDIODRIVER=no-such-device", "timeout", "60", Process::Built("billiards"),
+            "--data-dir", dataFolder.Path().string()};
+        if (!option.empty()) {
+            command.emplace_back(option);
+        }
+        return Process(command);
+    }
+
+    std::optional<Process> manager;
+};
+
+class WindowWithoutASize : public RealWindowOnAScreen {};
+
+TEST_P(WindowWithoutASize, OpensWholeOnTheScreenInItsShapeFrameIncluded) {
+    Process game = StartGame();
+    const std::optional<Placement> window = DrawnWindow(game);
+    ASSERT_TRUE(window.has_value()) << game.Errors();
+    const Frame frame = FrameOf(window->id);
+    const glm::ivec2 outerAt = window->at - glm::ivec2(frame.left, frame.top);
+    const glm::ivec2 outerSize =
+        window->size + glm::ivec2(frame.left + frame.right, frame.top + frame.bottom);
+    const std::string where =
+        fmt::format("{}x{} at ({}, {}) in a frame of {} above and {} below", window->size.x, window->size.y,
+                    window->at.x, window->at.y, frame.top, frame.bottom);
+    EXPECT_TRUE(outerAt.x >= 0 && outerAt.x + outerSize.x <= screen.x) << where;
+    EXPECT_GE(outerAt.y, 0) << "the title bar is off the screen: " << where;
+    EXPECT_LE(outerAt.y + outerSize.y, screen.y) << "the bottom edge is off the screen: " << where;
+    EXPECT_NEAR(window->size.y, window->size.x * 9 / 16, 1) << where;
+    EXPECT_TRUE(window->size.x > screen.x * 3 / 4 || window->size.y > screen.y * 3 / 4)
+        << "the window uses the room there is: " << where;
+    if (GetParam().isManaged) {
+        EXPECT_GT(frame.top, 0) << "the manager frames the window";
+        // Once the frame is known the window is as large as fits with it.
+        constexpr int kRounding = 2;
+        EXPECT_TRUE(outerSize.x >= screen.x - kRounding || outerSize.y >= screen.y - kRounding)
+            << "the window fits its own frame, not a likely one: " << where;
+    }
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
 }
+
+// A screen narrower than the usual window, one too short for it, and the short one with a frame.
+INSTANTIATE_TEST_SUITE_P(, WindowWithoutASize,
+                         testing::Values(Screen{{1024, 768}}, Screen{{1400, 700}}, Screen{{1400, 700}, true}),
+                         testing::PrintToStringParamName());
 
 } // namespace

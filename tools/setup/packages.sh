@@ -8,8 +8,12 @@ play_packages=(
     ca-certificates fonts-lato fonts-wqy-microhei librsvg2-bin xdg-utils
 )
 # The message box of a failed start draws with the core X fonts, which Xvfb has none of by itself. xwd, in
-# x11-apps, lets a test see the screen.
-test_packages=(libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev x11-apps xdotool xfonts-base xvfb)
+# x11-apps, lets a test see the screen. openbox frames the window in a test, and x11-utils tells where the
+# window and its frame lie.
+test_packages=(
+    libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev openbox x11-apps x11-utils xdotool xfonts-base
+    xvfb
+)
 
 # Installs those of the named packages that are missing. Where there is no apt, it only lists them.
 need_packages() {
