@@ -527,4 +527,28 @@ INSTANTIATE_TEST_SUITE_P(, WindowWithoutASize,
                          testing::Values(Screen{{1024, 768}}, Screen{{1400, 700}}, Screen{{1400, 700}, true}),
                          testing::PrintToStringParamName());
 
+class FullScreenWindow : public RealWindowOnAScreen {};
+
+TEST_P(FullScreenWindow, CoversTheScreenAndIsDrawnToItsCorners) {
+    Process game = StartGame("--fullscreen");
+    const std::optional<Placement> window = DrawnWindow(game);
+    ASSERT_TRUE(window.has_value()) << game.Errors();
+    EXPECT_EQ(fmt::format("{}x{} at ({}, {})", window->size.x, window->size.y, window->at.x, window->at.y),
+              fmt::format("{}x{} at (0, 0)", screen.x, screen.y));
+    // Where the game draws for a size other than its window's, the top and the right are left black.
+    const std::string image = ScreenDump();
+    for (const Vec2 corner : {Vec2(0), Vec2(screen.x - 1, 0), Vec2(0, screen.y - 1), Vec2(screen - 1)}) {
+        EXPECT_TRUE(ColourIn(image, corner) != glm::ivec3(0))
+            << "nothing is drawn at (" << corner.x << ", " << corner.y << ") from the bottom left";
+    }
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
+// Larger and smaller than the usual window; a manager fills the screen itself.
+INSTANTIATE_TEST_SUITE_P(, FullScreenWindow,
+                         testing::Values(Screen{{1920, 1080}}, Screen{{1024, 768}},
+                                         Screen{{1024, 768}, true}),
+                         testing::PrintToStringParamName());
+
 } // namespace
