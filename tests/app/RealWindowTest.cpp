@@ -2,10 +2,12 @@
 #include "data/Scrambling.h"
 #include "driver/Interface.h"
 #include "engine/core/Fields.h"
+#include "engine/render/Image.h"
 #include "framework/AppConst.h"
 #include "game/menus/MenuTest.h"
 #include "support/Process.h"
 
+#include <algorithm>
 #include <bit>
 #include <csignal>
 
@@ -79,6 +81,11 @@ protected:
 
     void Drag(Vec2 from, Vec2 to) const {
         Xdotool(fmt::format("{} mousedown 1 {} mouseup 1 sleep 0.7", MoveTo(from), MoveTo(to)));
+    }
+
+    /// A press and a release that may reach the game in one frame.
+    void Swipe(Vec2 from, Vec2 to) const {
+        Xdotool(fmt::format("{} mousedown 1 {} mouseup 1", MoveTo(from), MoveTo(to)));
     }
 
     void Xdotool(std::string_view script) const {
@@ -184,6 +191,46 @@ protected:
         return colour;
     }
 
+    /// A point of the screen, in pixels from the bottom left, and the colour that the driver drew there.
+    struct Sight {
+        Vec2 point;
+        glm::ivec3 colour;
+    };
+
+    /// What the driver draws now at each of the points.
+    std::vector<Sight> Rehearsed(std::initializer_list<Vec2> points) {
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "rehearsal.png";
+        Do("screenshot " + file.string());
+        const engine::Image picture = engine::ReadPng(file);
+        std::vector<Sight> sights;
+        for (const Vec2 point : points) {
+            const engine::Color colour =
+                picture.At(static_cast<int>(point.x), screen.y - 1 - static_cast<int>(point.y));
+            sights.push_back(
+                {point, glm::ivec3(glm::round(glm::vec3(colour.r, colour.g, colour.b) * 255.0F))});
+        }
+        return sights;
+    }
+
+    /// Whether the display shows what the driver drew at every one of the sights, give or take the rounding
+    /// of two renderers.
+    bool Shows(const std::vector<Sight>& sights) const {
+        constexpr int kTolerance = 12;
+        const std::string image = ScreenDump();
+        return std::ranges::all_of(sights, [&](const Sight& sight) {
+            const glm::ivec3 difference = glm::abs(ColourIn(image, sight.point) - sight.colour);
+            return std::max({difference.r, difference.g, difference.b}) <= kTolerance;
+        });
+    }
+
+    /// A point inside a widget that the driver sees, a little in from its left edge, halfway up.
+    static Vec2 InsideLeftEdge(const engine::Json& widget) {
+        constexpr float kInset = 12;
+        const engine::Json::Array rect = widget["rect"].Items();
+        return {*rect.at(0).Get<float>() + kInset, *rect.at(1).Get<float>() + *rect.at(3).Get<float>() / 2};
+    }
+
     glm::ivec2 screen;
     Process server;
     std::string display;
@@ -191,12 +238,26 @@ protected:
 
 TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
     options.size = kSize;
+    options.guides = true;
     Start();
     const Vec2 arcade = driver::TouchPointOf("btn_Arcade");
     Do("tap btn_Arcade; until GamePlaySingleWindow; wait 1");
     const Vec2 arm = driver::TouchPointOf("bg_ball_arm");
     const engine::Json::Array onScreen = State()["table"]["balls"].Items().at(1)["screen"].Items();
     const Vec2 black(*onScreen.at(0).Get<float>(), *onScreen.at(1).Get<float>());
+    // The first lesson has a bubble for each step: one to turn the cue onto the black, up once the table
+    // takes touches, and one to pull the arm, up once the cue points at the black. A tap on the black swings
+    // the cue there in a few frames, and a pull before the end of the swing would shoot past it.
+    const Vec2 turnHint = InsideLeftEdge(Seen("Guide20001(Clone)/BubbleText(Clone)/bg"));
+    Do(fmt::format("down {} {}; up; until Guide20002; wait 0.5", black.x, black.y));
+    const Vec2 pullHint = InsideLeftEdge(Seen("Guide20002(Clone)/BubbleText(Clone)/bg"));
+    const std::vector<Sight> aimed = Rehearsed({pullHint});
+    // The level once more, to see it as it begins and what a miss shows: a shot that pots nothing begins a
+    // second round, where it can be taken back.
+    Do("level 10001; until Guide20001; wait 0.5");
+    const std::vector<Sight> tableUp = Rehearsed({turnHint, pullHint, arm});
+    Do(fmt::format("aim 0; down {} {}; move {} {}; up; rest; wait 0.5", arm.x, arm.y, arm.x, arm.y - 100));
+    const std::vector<Sight> missed = Rehearsed({driver::TouchPointOf("btn_back_to_LastRount")});
     Quit();
 
     const TemporaryFolder home;
@@ -207,17 +268,22 @@ TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
         const std::string save = engine::Files::Read(options.dataFolder / "brivso/plca.txt").value_or("");
         return Game::Scramble(save).find("\"PassLvID\":10001") != std::string::npos;
     };
-    // However slow the machine is: each gesture does no harm while the game is not ready for it. The level
-    // has to have begun before the table is touched, because the lobby has other buttons where the balls lie.
+    // However slow the machine is: each press on the Arcade card does no harm while the game is not ready for
+    // it. The level has to have begun before the table is touched, because the lobby has other buttons where
+    // the balls lie.
     ASSERT_TRUE(Eventually([&] {
         Drag(arcade, arcade);
         return GameLog(options.dataFolder).find("levelId = 10001") != std::string::npos || !game.IsRunning();
     })) << GameLog(options.dataFolder);
-    ASSERT_TRUE(Eventually([&] {
-        Drag(black, black);
-        Drag(arm, arm - Vec2(0, 100));
-        return hasPassed() || !game.IsRunning();
-    })) << GameLog(options.dataFolder);
+    ASSERT_TRUE(Eventually([&] { return Shows(tableUp) || !game.IsRunning(); })) << game.Errors();
+    Swipe(black, black);
+    ASSERT_TRUE(Eventually([&] { return Shows(aimed) || !game.IsRunning(); })) << game.Errors();
+    // One pull, so that a shot that misses is seen as one, and the black is where the rehearsal saw it only
+    // until the first shot.
+    Swipe(arm, arm - Vec2(0, 100));
+    ASSERT_TRUE(Eventually([&] { return hasPassed() || Shows(missed) || !game.IsRunning(); }))
+        << game.Errors();
+    ASSERT_TRUE(hasPassed()) << "the one shot, aimed at the black, did not pot it";
 
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
