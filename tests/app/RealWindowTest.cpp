@@ -164,25 +164,32 @@ protected:
     glm::ivec3 ColourAt(Vec2 point) const { return ColourIn(ScreenDump(), point); }
 
     glm::ivec3 ColourIn(const std::string& image, Vec2 point) const {
-        const auto number = [&](std::size_t at, bool isBigEndian) {
+        const auto number = [&](std::size_t at, bool isBigEndian, std::size_t size) {
             std::uint32_t value = 0;
-            for (std::size_t byte = 0; byte < 4; ++byte) {
+            for (std::size_t byte = 0; byte < size; ++byte) {
                 const auto bits = static_cast<std::uint32_t>(static_cast<unsigned char>(image.at(at + byte)));
-                value |= bits << (CHAR_BIT * (isBigEndian ? 3 - byte : byte));
+                value |= bits << (CHAR_BIT * (isBigEndian ? size - 1 - byte : byte));
             }
             return value;
         };
-        // The dump begins with 25 numbers, the most significant byte first; after the header the colour map
-        // comes, and then the rows of pixels.
-        const auto field = [&](std::size_t index) { return number(4 * index, true); };
-        enum : std::uint8_t { kHeaderSize, kByteOrder = 7, kBytesPerLine = 12, kRedMask = 14, kColours = 19 };
+        // The dump begins with 25 numbers of 4 bytes, the most significant byte first; after the header the
+        // colour map comes, and then the rows of pixels. A pixel takes 3 bytes in some dumps and 4 in others.
+        const auto field = [&](std::size_t index) { return number(4 * index, true, 4); };
+        enum : std::uint8_t {
+            kHeaderSize,
+            kByteOrder = 7,
+            kBitsPerPixel = 11,
+            kBytesPerLine = 12,
+            kRedMask = 14,
+            kColours = 19
+        };
         constexpr std::size_t kColourEntrySize = 12;
-        constexpr std::size_t kBytesPerPixel = 4;
+        const std::size_t bytesPerPixel = field(kBitsPerPixel) / CHAR_BIT;
         const std::size_t row = static_cast<std::size_t>(screen.y - 1 - static_cast<int>(point.y));
         const std::uint32_t pixel =
             number(field(kHeaderSize) + field(kColours) * kColourEntrySize + row * field(kBytesPerLine) +
-                       static_cast<std::size_t>(point.x) * kBytesPerPixel,
-                   field(kByteOrder) != 0);
+                       static_cast<std::size_t>(point.x) * bytesPerPixel,
+                   field(kByteOrder) != 0, bytesPerPixel);
         glm::ivec3 colour;
         for (int channel = 0; channel < 3; ++channel) {
             const std::uint32_t mask = field(kRedMask + channel);
