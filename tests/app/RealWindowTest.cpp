@@ -519,23 +519,24 @@ protected:
         return frame;
     }
 
-    /// The game's window, once the game has drawn in it; nothing if the game ends first. It is placed before
-    /// the first picture is drawn.
-    std::optional<Placement> DrawnWindow(Process& game) const {
-        std::optional<Placement> drawn;
+    /// The game's window once it is shown, and with `untilDrawn` once the game has drawn in it; nothing if
+    /// the game ends first. It is placed before the first picture is drawn.
+    std::optional<Placement> ShownWindow(Process& game, bool untilDrawn) const {
+        std::optional<Placement> shown;
         Eventually([&] {
             const std::string found =
                 XdotoolAnswer({"search", "--onlyvisible", "--name", std::string(Game::AppConst::GameName)});
             if (!found.empty()) {
                 const Placement window = PlacementOf(found.substr(0, found.find('\n')));
                 const glm::ivec2 middle = window.at + window.size / 2;
-                if (window.size.x > 0 && ColourAt(Vec2(middle.x, screen.y - 1 - middle.y)) != glm::ivec3(0)) {
-                    drawn = PlacementOf(window.id);
+                if (window.size.x > 0 &&
+                    (!untilDrawn || ColourAt(Vec2(middle.x, screen.y - 1 - middle.y)) != glm::ivec3(0))) {
+                    shown = PlacementOf(window.id);
                 }
             }
-            return drawn.has_value() || !game.IsRunning();
+            return shown.has_value() || !game.IsRunning();
         });
-        return drawn;
+        return shown;
     }
 
     /// xdotool counts a frame's offset twice in a managed window's position, so xwininfo is asked.
@@ -569,7 +570,9 @@ class WindowWithoutASize : public RealWindowOnAScreen {};
 
 TEST_P(WindowWithoutASize, OpensWholeOnTheScreenInItsShapeFrameIncluded) {
     Process game = StartGame();
-    const std::optional<Placement> window = DrawnWindow(game);
+    // On a bare screen the window is placed before it is shown; a manager frames it as it is shown, and then
+    // the game places it once more.
+    const std::optional<Placement> window = ShownWindow(game, GetParam().isManaged);
     ASSERT_TRUE(window.has_value()) << game.Errors();
     const Frame frame = FrameOf(window->id);
     const glm::ivec2 outerAt = window->at - glm::ivec2(frame.left, frame.top);
@@ -604,7 +607,7 @@ class FullScreenWindow : public RealWindowOnAScreen {};
 
 TEST_P(FullScreenWindow, CoversTheScreenAndIsDrawnToItsCorners) {
     Process game = StartGame("--fullscreen");
-    const std::optional<Placement> window = DrawnWindow(game);
+    const std::optional<Placement> window = ShownWindow(game, true);
     ASSERT_TRUE(window.has_value()) << game.Errors();
     EXPECT_EQ(fmt::format("{}x{} at ({}, {})", window->size.x, window->size.y, window->at.x, window->at.y),
               fmt::format("{}x{} at (0, 0)", screen.x, screen.y));
