@@ -2,10 +2,12 @@
 #include "data/Scrambling.h"
 #include "driver/Interface.h"
 #include "engine/core/Fields.h"
+#include "engine/render/Image.h"
 #include "framework/AppConst.h"
 #include "game/menus/MenuTest.h"
 #include "support/Process.h"
 
+#include <algorithm>
 #include <bit>
 #include <csignal>
 
@@ -57,9 +59,10 @@ class RealWindow : public MenuTest {
 protected:
     static constexpr glm::ivec2 kSize{960, 540};
 
-    explicit RealWindow(glm::ivec2 screen = kSize)
-        : server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                  fmt::format("{}x{}x24", screen.x, screen.y)}) {}
+    explicit RealWindow(glm::ivec2 screenSize = kSize)
+        : screen(screenSize),
+          server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
+                  fmt::format("{}x{}x24", screenSize.x, screenSize.y)}) {}
 
     void SetUp() override {
         ASSERT_TRUE(Eventually([this] { return server.Output().ends_with('\n') || !server.IsRunning(); }));
@@ -72,12 +75,17 @@ protected:
         server.Wait();
     }
 
-    static std::string MoveTo(Vec2 point) {
-        return fmt::format("mousemove {:.0f} {:.0f}", point.x, kSize.y - point.y);
+    std::string MoveTo(Vec2 point) const {
+        return fmt::format("mousemove {:.0f} {:.0f}", point.x, screen.y - point.y);
     }
 
     void Drag(Vec2 from, Vec2 to) const {
         Xdotool(fmt::format("{} mousedown 1 {} mouseup 1 sleep 0.7", MoveTo(from), MoveTo(to)));
+    }
+
+    /// A press and a release that may reach the game in one frame.
+    void Swipe(Vec2 from, Vec2 to) const {
+        Xdotool(fmt::format("{} mousedown 1 {} mouseup 1", MoveTo(from), MoveTo(to)));
     }
 
     void Xdotool(std::string_view script) const {
@@ -145,30 +153,43 @@ protected:
         return start == std::string::npos ? -1 : std::stoi(answer.substr(start + name.size() + 1));
     }
 
-    /// The colour of the display at a point, in pixels from the bottom left, from a dump of the whole screen.
-    glm::ivec3 ColourAt(Vec2 point) const {
+    /// The whole screen, in the window system's dump format.
+    std::string ScreenDump() const {
         Process dump({display, "xwd", "-root", "-silent"});
         EXPECT_EQ(dump.Wait(), 0);
-        const std::string image = dump.Output();
-        const auto number = [&](std::size_t at, bool isBigEndian) {
+        return dump.Output();
+    }
+
+    /// The colour of the display at a point, in pixels from the bottom left.
+    glm::ivec3 ColourAt(Vec2 point) const { return ColourIn(ScreenDump(), point); }
+
+    glm::ivec3 ColourIn(const std::string& image, Vec2 point) const {
+        const auto number = [&](std::size_t at, bool isBigEndian, std::size_t size) {
             std::uint32_t value = 0;
-            for (std::size_t byte = 0; byte < 4; ++byte) {
+            for (std::size_t byte = 0; byte < size; ++byte) {
                 const auto bits = static_cast<std::uint32_t>(static_cast<unsigned char>(image.at(at + byte)));
-                value |= bits << (CHAR_BIT * (isBigEndian ? 3 - byte : byte));
+                value |= bits << (CHAR_BIT * (isBigEndian ? size - 1 - byte : byte));
             }
             return value;
         };
-        // The dump begins with 25 numbers, the most significant byte first; after the header the colour map
-        // comes, and then the rows of pixels.
-        const auto field = [&](std::size_t index) { return number(4 * index, true); };
-        enum : std::uint8_t { kHeaderSize, kByteOrder = 7, kBytesPerLine = 12, kRedMask = 14, kColours = 19 };
+        // The dump begins with 25 numbers of 4 bytes, the most significant byte first; after the header the
+        // colour map comes, and then the rows of pixels. A pixel takes 3 bytes in some dumps and 4 in others.
+        const auto field = [&](std::size_t index) { return number(4 * index, true, 4); };
+        enum : std::uint8_t {
+            kHeaderSize,
+            kByteOrder = 7,
+            kBitsPerPixel = 11,
+            kBytesPerLine = 12,
+            kRedMask = 14,
+            kColours = 19
+        };
         constexpr std::size_t kColourEntrySize = 12;
-        constexpr std::size_t kBytesPerPixel = 4;
-        const std::size_t row = static_cast<std::size_t>(kSize.y - point.y);
+        const std::size_t bytesPerPixel = field(kBitsPerPixel) / CHAR_BIT;
+        const std::size_t row = static_cast<std::size_t>(screen.y - 1 - static_cast<int>(point.y));
         const std::uint32_t pixel =
             number(field(kHeaderSize) + field(kColours) * kColourEntrySize + row * field(kBytesPerLine) +
-                       static_cast<std::size_t>(point.x) * kBytesPerPixel,
-                   field(kByteOrder) != 0);
+                       static_cast<std::size_t>(point.x) * bytesPerPixel,
+                   field(kByteOrder) != 0, bytesPerPixel);
         glm::ivec3 colour;
         for (int channel = 0; channel < 3; ++channel) {
             const std::uint32_t mask = field(kRedMask + channel);
@@ -177,18 +198,73 @@ protected:
         return colour;
     }
 
+    /// A point of the screen, in pixels from the bottom left, and the colour that the driver drew there.
+    struct Sight {
+        Vec2 point;
+        glm::ivec3 colour;
+    };
+
+    /// What the driver draws now at each of the points.
+    std::vector<Sight> Rehearsed(std::initializer_list<Vec2> points) {
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "rehearsal.png";
+        Do("screenshot " + file.string());
+        const engine::Image picture = engine::ReadPng(file);
+        std::vector<Sight> sights;
+        for (const Vec2 point : points) {
+            const engine::Color colour =
+                picture.At(static_cast<int>(point.x), screen.y - 1 - static_cast<int>(point.y));
+            sights.push_back(
+                {point, glm::ivec3(glm::round(glm::vec3(colour.r, colour.g, colour.b) * 255.0F))});
+        }
+        return sights;
+    }
+
+    /// Whether the display shows what the driver drew at every one of the sights, give or take the rounding
+    /// of two renderers.
+    bool Shows(const std::vector<Sight>& sights) const {
+        constexpr int kTolerance = 12;
+        const std::string image = ScreenDump();
+        return std::ranges::all_of(sights, [&](const Sight& sight) {
+            const glm::ivec3 difference = glm::abs(ColourIn(image, sight.point) - sight.colour);
+            return std::max({difference.r, difference.g, difference.b}) <= kTolerance;
+        });
+    }
+
+    /// A point inside a widget that the driver sees, a little in from its left edge, halfway up.
+    static Vec2 InsideLeftEdge(const engine::Json& widget) {
+        constexpr float kInset = 12;
+        const engine::Json::Array rect = widget["rect"].Items();
+        return {*rect.at(0).Get<float>() + kInset, *rect.at(1).Get<float>() + *rect.at(3).Get<float>() / 2};
+    }
+
+    glm::ivec2 screen;
     Process server;
     std::string display;
 };
 
 TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
     options.size = kSize;
+    options.guides = true;
     Start();
     const Vec2 arcade = driver::TouchPointOf("btn_Arcade");
     Do("tap btn_Arcade; until GamePlaySingleWindow; wait 1");
     const Vec2 arm = driver::TouchPointOf("bg_ball_arm");
     const engine::Json::Array onScreen = State()["table"]["balls"].Items().at(1)["screen"].Items();
     const Vec2 black(*onScreen.at(0).Get<float>(), *onScreen.at(1).Get<float>());
+    // The first lesson has a bubble for each step: one to turn the cue onto the black, up once the table
+    // takes touches, and one to pull the arm, up once the cue points at the black. A tap on the black swings
+    // the cue there in a few frames, and a pull before the end of the swing would shoot past it.
+    const Vec2 turnHint = InsideLeftEdge(Seen("Guide20001(Clone)/BubbleText(Clone)/bg"));
+    Do(fmt::format("down {} {}; up; until Guide20002; wait 0.5", black.x, black.y));
+    const Vec2 pullHint = InsideLeftEdge(Seen("Guide20002(Clone)/BubbleText(Clone)/bg"));
+    const std::vector<Sight> aimed = Rehearsed({pullHint});
+    // The level once more, to see it as it begins and what a miss shows: a shot that pots nothing begins a
+    // second round, where it can be taken back.
+    Do("level 10001; until Guide20001; wait 0.5");
+    const std::vector<Sight> tableUp = Rehearsed({turnHint, pullHint, arm});
+    Do(fmt::format("aim 0; down {} {}; move {} {}; up; rest; wait 0.5", arm.x, arm.y, arm.x, arm.y - 100));
+    const std::vector<Sight> missed = Rehearsed({driver::TouchPointOf("btn_back_to_LastRount")});
     Quit();
 
     const TemporaryFolder home;
@@ -199,17 +275,22 @@ TEST_F(RealWindow, ALevelIsWonWithTheMouseAndATerminationKeepsIt) {
         const std::string save = engine::Files::Read(options.dataFolder / "brivso/plca.txt").value_or("");
         return Game::Scramble(save).find("\"PassLvID\":10001") != std::string::npos;
     };
-    // However slow the machine is: each gesture does no harm while the game is not ready for it. The level
-    // has to have begun before the table is touched, because the lobby has other buttons where the balls lie.
+    // However slow the machine is: each press on the Arcade card does no harm while the game is not ready for
+    // it. The level has to have begun before the table is touched, because the lobby has other buttons where
+    // the balls lie.
     ASSERT_TRUE(Eventually([&] {
         Drag(arcade, arcade);
         return GameLog(options.dataFolder).find("levelId = 10001") != std::string::npos || !game.IsRunning();
     })) << GameLog(options.dataFolder);
-    ASSERT_TRUE(Eventually([&] {
-        Drag(black, black);
-        Drag(arm, arm - Vec2(0, 100));
-        return hasPassed() || !game.IsRunning();
-    })) << GameLog(options.dataFolder);
+    ASSERT_TRUE(Eventually([&] { return Shows(tableUp) || !game.IsRunning(); })) << game.Errors();
+    Swipe(black, black);
+    ASSERT_TRUE(Eventually([&] { return Shows(aimed) || !game.IsRunning(); })) << game.Errors();
+    // One pull, so that a shot that misses is seen as one, and the black is where the rehearsal saw it only
+    // until the first shot.
+    Swipe(arm, arm - Vec2(0, 100));
+    ASSERT_TRUE(Eventually([&] { return hasPassed() || Shows(missed) || !game.IsRunning(); }))
+        << game.Errors();
+    ASSERT_TRUE(hasPassed()) << "the one shot, aimed at the black, did not pot it";
 
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
@@ -363,35 +444,188 @@ TEST_F(RealWindow, AReasonTooLongForOneLineIsShownInLinesThatFitTheScreen) {
     EXPECT_THAT(line, testing::HasSubstr(damaged.string() + ": parse error at line "));
 }
 
-/// A screen smaller than the window that the game opens when it is given no size.
-class RealWindowOnASmallScreen : public RealWindow {
-protected:
-    static constexpr glm::ivec2 kScreen{1024, 768};
-
-    RealWindowOnASmallScreen() : RealWindow(kScreen) {}
+/// A screen of its own size, bare or with a window manager, which frames the windows.
+struct Screen {
+    glm::ivec2 size;
+    bool isManaged = false;
 };
 
-TEST_F(RealWindowOnASmallScreen, WithoutASizeTheWindowOpensWholeOnTheScreenInItsShape) {
-    Process game({display, "SDL_AUDIODRIVER=no-such-device", "timeout", "60", Process::Built("billiards"),
-                  "--data-dir", dataFolder.Path().string()});
-    std::string geometry;
-    ASSERT_TRUE(Eventually([&] {
-        const std::string found =
-            XdotoolAnswer({"search", "--onlyvisible", "--name", std::string(Game::AppConst::GameName)});
-        if (!found.empty()) {
-            geometry = XdotoolAnswer({"getwindowgeometry", "--shell", found.substr(0, found.find('\n'))});
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.size.x << 'x' << screen.size.y << (screen.isManaged ? "Managed" : "Bare");
+}
+
+class RealWindowOnAScreen : public RealWindow, public testing::WithParamInterface<Screen> {
+protected:
+    /// The window's title bar and borders, in pixels.
+    struct Frame {
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+
+    /// Where the game's window lies, in pixels from the top left.
+    struct Placement {
+        std::string id;
+        glm::ivec2 at{0};
+        glm::ivec2 size{0};
+    };
+
+    RealWindowOnAScreen() : RealWindow(GetParam().size) {}
+
+    void SetUp() override {
+        RealWindow::SetUp();
+        if (HasFatalFailure() || !GetParam().isManaged) {
+            return;
         }
-        return !geometry.empty() || !game.IsRunning();
-    }));
-    ASSERT_TRUE(game.IsRunning()) << game.Errors();
-    const glm::ivec2 at(ShellValue(geometry, "X"), ShellValue(geometry, "Y"));
-    const glm::ivec2 size(ShellValue(geometry, "WIDTH"), ShellValue(geometry, "HEIGHT"));
-    EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x + size.x <= kScreen.x && at.y + size.y <= kScreen.y)
-        << geometry;
-    EXPECT_NEAR(size.y, size.x * 9 / 16, 1) << geometry;
-    EXPECT_GT(size.x, kScreen.x * 3 / 4) << "the window uses the room there is: " << geometry;
+        manager.emplace(std::vector<std::string>{display, "openbox", "--sm-disable"});
+        // The manager marks the screen's root once it has taken charge of the screen.
+        ASSERT_TRUE(Eventually([this] {
+            return Property("-root", "_NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos ||
+                   !manager->IsRunning();
+        }));
+        ASSERT_TRUE(manager->IsRunning()) << manager->Errors();
+    }
+
+    /// What xprop says of a property of a window, or of the root with "-root".
+    std::string Property(const std::string& window, const std::string& name) const {
+        std::vector<std::string> command{display, "xprop"};
+        if (window == "-root") {
+            command.emplace_back(window);
+        } else {
+            command.insert(command.end(), {"-id", window});
+        }
+        command.push_back(name);
+        Process xprop(command);
+        xprop.Wait();
+        return xprop.Output();
+    }
+
+    /// The frame that the manager says it put around the window; none on a bare screen.
+    Frame FrameOf(const std::string& window) const {
+        const std::string answer = Property(window, "_NET_FRAME_EXTENTS");
+        const std::size_t equals = answer.find(" = ");
+        Frame frame;
+        if (equals != std::string::npos) {
+            const std::string numbers = answer.substr(equals + 3);
+            const std::vector<std::string_view> sides = engine::Split(numbers, ",");
+            if (sides.size() == 4) {
+                for (auto [side, text] :
+                     {std::pair{&frame.left, sides[0]}, std::pair{&frame.right, sides[1]},
+                      std::pair{&frame.top, sides[2]}, std::pair{&frame.bottom, sides[3]}}) {
+                    *side = std::stoi(std::string(text));
+                }
+            }
+        }
+        return frame;
+    }
+
+    /// The game's window once it is shown, and with `untilDrawn` once the game has drawn in it; nothing if
+    /// the game ends first. It is placed before the first picture is drawn.
+    std::optional<Placement> ShownWindow(Process& game, bool untilDrawn) const {
+        std::optional<Placement> shown;
+        Eventually([&] {
+            const std::string found =
+                XdotoolAnswer({"search", "--onlyvisible", "--name", std::string(Game::AppConst::GameName)});
+            if (!found.empty()) {
+                const Placement window = PlacementOf(found.substr(0, found.find('\n')));
+                const glm::ivec2 middle = window.at + window.size / 2;
+                if (window.size.x > 0 &&
+                    (!untilDrawn || ColourAt(Vec2(middle.x, screen.y - 1 - middle.y)) != glm::ivec3(0))) {
+                    shown = PlacementOf(window.id);
+                }
+            }
+            return shown.has_value() || !game.IsRunning();
+        });
+        return shown;
+    }
+
+    /// xdotool counts a frame's offset twice in a managed window's position, so xwininfo is asked.
+    Placement PlacementOf(const std::string& window) const {
+        Process xwininfo({display, "xwininfo", "-id", window});
+        xwininfo.Wait();
+        const std::string answer = xwininfo.Output();
+        const auto value = [&](const std::string& name) {
+            const std::size_t start = answer.find(name + ":");
+            return start == std::string::npos ? -1 : std::stoi(answer.substr(start + name.size() + 1));
+        };
+        return {window,
+                {value("Absolute upper-left X"), value("Absolute upper-left Y")},
+                {value("Width"), value("Height")}};
+    }
+
+    Process StartGame(std::string_view option = {}) const {
+        std::vector<std::string> command{
+            display,      "SDL_AUDIODRIVER=no-such-device", "timeout", "60", Process::Built("billiards"),
+            "--data-dir", dataFolder.Path().string()};
+        if (!option.empty()) {
+            command.emplace_back(option);
+        }
+        return Process(command);
+    }
+
+    std::optional<Process> manager;
+};
+
+class WindowWithoutASize : public RealWindowOnAScreen {};
+
+TEST_P(WindowWithoutASize, OpensWholeOnTheScreenInItsShapeFrameIncluded) {
+    Process game = StartGame();
+    // On a bare screen the window is placed before it is shown; a manager frames it as it is shown, and then
+    // the game places it once more.
+    const std::optional<Placement> window = ShownWindow(game, GetParam().isManaged);
+    ASSERT_TRUE(window.has_value()) << game.Errors();
+    const Frame frame = FrameOf(window->id);
+    const glm::ivec2 outerAt = window->at - glm::ivec2(frame.left, frame.top);
+    const glm::ivec2 outerSize =
+        window->size + glm::ivec2(frame.left + frame.right, frame.top + frame.bottom);
+    const std::string where =
+        fmt::format("{}x{} at ({}, {}) in a frame of {} above and {} below", window->size.x, window->size.y,
+                    window->at.x, window->at.y, frame.top, frame.bottom);
+    EXPECT_TRUE(outerAt.x >= 0 && outerAt.x + outerSize.x <= screen.x) << where;
+    EXPECT_GE(outerAt.y, 0) << "the title bar is off the screen: " << where;
+    EXPECT_LE(outerAt.y + outerSize.y, screen.y) << "the bottom edge is off the screen: " << where;
+    EXPECT_NEAR(window->size.y, window->size.x * 9 / 16, 1) << where;
+    EXPECT_TRUE(window->size.x > screen.x * 3 / 4 || window->size.y > screen.y * 3 / 4)
+        << "the window uses the room there is: " << where;
+    if (GetParam().isManaged) {
+        EXPECT_GT(frame.top, 0) << "the manager frames the window";
+        // Once the frame is known the window is as large as fits with it.
+        constexpr int kRounding = 2;
+        EXPECT_TRUE(outerSize.x >= screen.x - kRounding || outerSize.y >= screen.y - kRounding)
+            << "the window fits its own frame, not a likely one: " << where;
+    }
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
 }
+
+// A screen narrower than the usual window, one too short for it, and the short one with a frame.
+INSTANTIATE_TEST_SUITE_P(, WindowWithoutASize,
+                         testing::Values(Screen{{1024, 768}}, Screen{{1400, 700}}, Screen{{1400, 700}, true}),
+                         testing::PrintToStringParamName());
+
+class FullScreenWindow : public RealWindowOnAScreen {};
+
+TEST_P(FullScreenWindow, CoversTheScreenAndIsDrawnToItsCorners) {
+    Process game = StartGame("--fullscreen");
+    const std::optional<Placement> window = ShownWindow(game, true);
+    ASSERT_TRUE(window.has_value()) << game.Errors();
+    EXPECT_EQ(fmt::format("{}x{} at ({}, {})", window->size.x, window->size.y, window->at.x, window->at.y),
+              fmt::format("{}x{} at (0, 0)", screen.x, screen.y));
+    // Where the game draws for a size other than its window's, the top and the right are left black.
+    const std::string image = ScreenDump();
+    for (const Vec2 corner : {Vec2(0), Vec2(screen.x - 1, 0), Vec2(0, screen.y - 1), Vec2(screen - 1)}) {
+        EXPECT_TRUE(ColourIn(image, corner) != glm::ivec3(0))
+            << "nothing is drawn at (" << corner.x << ", " << corner.y << ") from the bottom left";
+    }
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
+// Larger and smaller than the usual window; a manager fills the screen itself.
+INSTANTIATE_TEST_SUITE_P(, FullScreenWindow,
+                         testing::Values(Screen{{1920, 1080}}, Screen{{1024, 768}},
+                                         Screen{{1024, 768}, true}),
+                         testing::PrintToStringParamName());
 
 } // namespace

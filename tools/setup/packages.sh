@@ -8,8 +8,11 @@ play_packages=(
     ca-certificates fonts-lato fonts-wqy-microhei librsvg2-bin xdg-utils
 )
 # The message box of a failed start draws with the core X fonts, which Xvfb has none of by itself. xwd, in
-# x11-apps, lets a test see the screen; strace lets one kill the game at a chosen call.
-test_packages=(libbenchmark-dev libgmock-dev libgtest-dev strace x11-apps xdotool xfonts-base xvfb)
+# x11-apps, lets a test see the screen. openbox frames the window in a test, and x11-utils tells where the
+# window and its frame lie. strace lets a test kill the game at a chosen call.
+test_packages=(
+    libbenchmark-dev libgmock-dev libgtest-dev openbox strace x11-apps x11-utils xdotool xfonts-base xvfb
+)
 
 # Installs those of the named packages that are missing. Where there is no apt, it only lists them.
 need_packages() {

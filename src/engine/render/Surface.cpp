@@ -82,6 +82,21 @@ void PlaceWhole(SDL_Window* window, const Frame& frame) {
                           area.y + frame.top + (room.y - size.y) / 2);
 }
 
+SDL_Rect Centred(glm::ivec2 size) {
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+}
+
+/// The first display's whole area. A window manager fills the screen with a window that asks to be full
+/// screen, but with none the window keeps the place and size it was made with, while the library takes it to
+/// be as large as the screen: so it is made that large, where the screen is.
+SDL_Rect WholeDisplay() {
+    SDL_Rect area{};
+    if (SDL_GetDisplayBounds(0, &area) != 0) {
+        return Centred(kUsualWindow);
+    }
+    return area;
+}
+
 } // namespace
 
 Surface::Surface(const WindowOptions& options) {
@@ -95,7 +110,8 @@ Surface::Surface(const WindowOptions& options) {
     }
     // A window without a size of its own is shown once it has been fitted to the screen.
     const bool fits = !options.size && !options.fullscreen;
-    Open(options.title, options.size.value_or(kUsualWindow),
+    const SDL_Rect place = options.fullscreen ? WholeDisplay() : Centred(options.size.value_or(kUsualWindow));
+    Open(options.title, place,
          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
              (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | (fits ? SDL_WINDOW_HIDDEN : 0));
     SDL_SetWindowMinimumSize(m_Window, kSmallestWindow.x, kSmallestWindow.y);
@@ -112,7 +128,7 @@ Surface::Surface(glm::ivec2 hiddenSize) {
     if (!started) {
         throw std::runtime_error(fmt::format("Drawing cannot be started: {}", SDL_GetError()));
     }
-    Open("", hiddenSize, SDL_WINDOW_HIDDEN);
+    Open("", Centred(hiddenSize), SDL_WINDOW_HIDDEN);
 }
 
 bool Surface::ShowError(const std::string& title, const std::string& message) {
@@ -134,7 +150,7 @@ Surface::~Surface() {
     Close();
 }
 
-void Surface::Open(const std::string& title, glm::ivec2 size, std::uint32_t flags) {
+void Surface::Open(const std::string& title, const SDL_Rect& place, std::uint32_t flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -142,8 +158,7 @@ void Surface::Open(const std::string& title, glm::ivec2 size, std::uint32_t flag
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, CHAR_BIT);
     }
-    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                flags | SDL_WINDOW_OPENGL);
+    m_Window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags | SDL_WINDOW_OPENGL);
     if (m_Window == nullptr) {
         Fail("The window cannot be opened");
     }

@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 
 namespace engine {
@@ -59,7 +60,8 @@ public:
     Image Capture(const DrawList& list, glm::ivec2 size);
 
 private:
-    void Open(const std::string& title, glm::ivec2 size, std::uint32_t flags);
+    /// `place` is in the window system's units; its position may be one of the library's special values.
+    void Open(const std::string& title, const SDL_Rect& place, std::uint32_t flags);
     void FitTheScreen();
     void Close();
     [[noreturn]] void Fail(std::string_view what);
