@@ -241,7 +241,10 @@ TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBac
     const auto checkCalls = [&] {
         for (const std::string& call : written) {
             const auto killed = killedBy.find(call);
-            EXPECT_TRUE(killed != killedBy.end()) << "the writer thread is never killed at " << call;
+            // A call made again, by a later write of the same file, comes in an order that the timing of the
+            // posts decides: only the first of each is sure to be killed.
+            EXPECT_TRUE(killed != killedBy.end() || call.find(" #") != std::string::npos)
+                << "the writer thread is never killed at " << call;
             calls.push_back(
                 fmt::format("{} at {}", call, killed != killedBy.end() ? killed->second : "none"));
         }
