@@ -5,6 +5,10 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <thread>
 
 namespace Game {
@@ -50,26 +54,136 @@ TEST_F(KilledWhileSavingTest, TheNextStartLoadsAWholeSave) {
 constexpr std::array kChanges = {"unlinkat", "linkat",    "renameat", "renameat2", "mkdirat", "openat",
                                  "fsync",    "fdatasync", "unlink",   "link",      "rename",  "mkdir"};
 
-/// Starts the game on `folder` and kills it as one of its threads enters `call` for the `nth` time. False if
-/// the run ends before that. strace counts the calls of each thread on its own, and the main thread keeps the
-/// damaged save aside before the writer thread writes: so the writer's first calls of a kind are passed over
-/// as often as the main thread makes that call. A kill at the writer's next call of another kind finds the
-/// same files, but for a temporary one that is written anew.
-bool IsKilledAt(const fs::path& folder, const std::string& call, int nth) {
+/// The calls by which the writer thread makes and writes a temporary file and puts it in its place.
+constexpr std::array kOnTemporaries = {"unlinkat", "openat", "write", "fsync", "renameat"};
+
+/// The files that the writer thread alone makes, beside the save and the preferences.
+constexpr std::array kTemporaries = {"brivso/plca.txt.new", "preferences.json.new"};
+
+/// Where a kill is injected: at the calls of a kind, or only at those on the temporary files. strace counts
+/// the calls of each thread on its own, and the main thread keeps the damaged save aside before the writer
+/// thread writes: so the writer's first calls of a kind are passed over as often as the main thread makes
+/// that call. Counted on the temporary files, which the main thread never touches, they are not.
+struct Row {
+    std::string call;
+    bool onTemporaries = false;
+
+    std::string Name() const { return onTemporaries ? call + " on the temporary files" : call; }
+};
+
+/// What a traced run shows, read from strace's output with `-f -y -s 0`. A call is named by its kind, the
+/// paths of its descriptors below the data folder and the names it is given, and how many times its thread
+/// made that call before: "fsync(brivso/plca.txt.new)", "renameat(., \"plca.txt.new\", ., \"plca.txt\") #2".
+struct Trace {
+    /// The calls of the threads other than the main one that change what lies below the data folder, in
+    /// order: those of the writer thread.
+    std::vector<std::string> writes;
+    /// The calls that a thread other than the main one had entered and not returned from as the run ended.
+    std::set<std::string> killed;
+};
+
+Trace ReadTrace(const fs::path& file, const fs::path& folder) {
+    struct Thread {
+        std::map<std::string, int> made;
+        std::string last;
+        bool isChange = false;
+        bool hasReturned = true;
+    };
+    std::map<int, Thread> threads;
+    std::optional<int> main;
+    Trace trace;
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        int id = 0;
+        fields >> id >> std::ws;
+        std::string rest;
+        std::getline(fields, rest);
+        Thread& thread = threads[id];
+        if (rest.starts_with("<... ")) {
+            thread.hasReturned = !rest.ends_with("= ?");
+            continue;
+        }
+        const std::size_t open = rest.find('(');
+        if (rest.starts_with("+++") || rest.starts_with("---") || open == std::string::npos) {
+            continue;
+        }
+        const std::string call = rest.substr(0, open);
+        if (call == "execve") {
+            main = main.value_or(id);
+            continue;
+        }
+        const std::size_t unfinished = rest.find(" <unfinished ...>");
+        const std::size_t result = unfinished != std::string::npos ? unfinished : rest.rfind(") = ");
+        const std::string arguments = rest.substr(open + 1, result - open - 1);
+        thread.hasReturned = unfinished == std::string::npos && !rest.ends_with("= ?");
+
+        // The paths that -y adds after descriptors, and the quoted names.
+        std::vector<std::string> parts;
+        bool isBelow = false;
+        for (std::size_t at = 0; at < arguments.size(); ++at) {
+            const char end = arguments[at] == '<' ? '>' : arguments[at] == '"' ? '"' : '\0';
+            const std::size_t close = end != '\0' ? arguments.find(end, at + 1) : std::string::npos;
+            if (close == std::string::npos) {
+                continue;
+            }
+            std::string part = arguments.substr(at, close - at + 1);
+            if (end == '>') {
+                const fs::path path = part.substr(1, part.size() - 2);
+                const fs::path below = path.lexically_relative(folder);
+                isBelow = isBelow || (!below.empty() && *below.begin() != "..");
+                part = !below.empty() && *below.begin() != ".." ? below.string() : path.string();
+            }
+            parts.push_back(std::move(part));
+            at = close;
+        }
+        const bool isWritable = call != "openat" || arguments.find("O_WRONLY") != std::string::npos ||
+                                arguments.find("O_RDWR") != std::string::npos ||
+                                arguments.find("O_CREAT") != std::string::npos;
+        const std::string name = fmt::format("{}({})", call, fmt::join(parts, ", "));
+        const int made = ++thread.made[name];
+        thread.last = made == 1 ? name : fmt::format("{} #{}", name, made);
+        thread.isChange = isBelow && isWritable;
+        if (main && id != *main && thread.isChange) {
+            trace.writes.push_back(thread.last);
+        }
+    }
+    EXPECT_TRUE(main.has_value()) << "no start in " << file;
+    for (const auto& [id, thread] : threads) {
+        if (id != main && !thread.hasReturned && !thread.last.empty()) {
+            trace.killed.insert(thread.last);
+        }
+    }
+    return trace;
+}
+
+/// Starts the game on `folder` under strace, which writes its trace to `traced` and kills the game as one of
+/// its threads enters a call of the row for the `nth` time. False if the run ends before that.
+bool IsKilledAt(const fs::path& folder, const Row& row, int nth, const fs::path& traced) {
     // The leak checker will not run under a tracer, and a killed run leaks all it has anyway.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string leaks =
         sanitizer != nullptr ? fmt::format("{}:detect_leaks=0", sanitizer) : "detect_leaks=0";
-    std::vector<std::string> command = {"ASAN_OPTIONS=" + leaks, "strace", "-f", "-qq", "-o", "/dev/null"};
-    command.insert(command.end(),
-                   {"-e", "trace=" + call, "-e", fmt::format("inject={}:signal=KILL:when={}", call, nth)});
-    if (call == "openat") {
-        command.insert(command.end(), {"-P", folder, "-P", folder / "brivso"});
+    const std::string game = Process::Built("billiards-drive");
+    std::vector<std::string> command = {
+        "ASAN_OPTIONS=" + leaks, "strace", "-f", "-qq", "-y", "-s", "0", "-o", traced};
+    // The start of the program tells its main thread.
+    command.insert(command.end(), {"-e", "trace=execve," + row.call, "-e",
+                                   fmt::format("inject={}:signal=KILL:when={}", row.call, nth)});
+    // A filter by path keeps the calls on a descriptor of that path, and those given that name: a name in a
+    // folder is given as it stands.
+    if (row.onTemporaries) {
+        command.insert(command.end(), {"-P", game});
+        for (const fs::path temporary : kTemporaries) {
+            command.insert(command.end(), {"-P", folder / temporary, "-P", temporary.filename()});
+        }
+    } else if (row.call == "openat") {
+        command.insert(command.end(), {"-P", game, "-P", folder, "-P", folder / "brivso"});
     }
-    command.insert(command.end(), {Process::Built("billiards-drive"), "--data-dir", folder});
-    Process game(command, "wait 0.5\n");
-    const int code = game.Wait();
-    EXPECT_TRUE(code == 0 || code == 128 + SIGKILL) << code << ": " << game.Errors().substr(0, 2000);
+    command.insert(command.end(), {game, "--data-dir", folder});
+    Process run(command, "wait 0.5\n");
+    const int code = run.Wait();
+    EXPECT_TRUE(code == 0 || code == 128 + SIGKILL) << code << ": " << run.Errors().substr(0, 2000);
     return code == 128 + SIGKILL;
 }
 
@@ -83,39 +197,98 @@ TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBac
     const TemporaryFolder planted;
     fs::copy(dataFolder.Path(), planted.Path() / "data", fs::copy_options::recursive);
 
+    std::vector<Row> rows;
+    for (const std::string call : kChanges) {
+        rows.push_back({call});
+    }
+    for (const std::string call : kOnTemporaries) {
+        rows.push_back({call, true});
+    }
+    // The main thread syncs the data folder once as it keeps the plain file aside, before the writer thread
+    // makes the save's folder and syncs the data folder in turn: that sync of the writer's is killed in a
+    // start after a run that was killed once the file was aside, where the main thread syncs nothing.
+    const std::vector<Row> syncs = {{"fsync"}};
     const struct {
         const char* what;
         std::function<void(const fs::path&)> damage;
+        const std::vector<Row>& rows;
+        /// Whether its kills count for the calls of the case before, whose writer thread it repeats.
+        bool continues = false;
     } damages[] = {
         {"a damaged save",
-         [](const fs::path& folder) { std::ofstream(folder / "brivso/plca.txt") << "damaged"; }},
+         [](const fs::path& folder) { std::ofstream(folder / "brivso/plca.txt") << "damaged"; }, rows},
         {"a plain file as the save's folder",
          [](const fs::path& folder) {
              fs::remove_all(folder / "brivso");
              std::ofstream(folder / "brivso") << "{}";
-         }},
+         },
+         rows},
+        {"the save's folder kept aside",
+         [](const fs::path& folder) {
+             fs::remove_all(folder / "brivso");
+             std::ofstream(folder / "brivso.damaged") << "{}";
+         },
+         syncs, true},
     };
-    for (const auto& [what, damage] : damages) {
-        std::vector<std::string> kills;
-        for (const std::string call : kChanges) {
+    const TemporaryFolder traces;
+    const fs::path traced = traces.Path() / "trace";
+    const fs::path folder = fs::weakly_canonical(dataFolder.Path());
+    // Each call of the writer thread in a run that ended without a kill, and the first row that killed the
+    // game at that call; in the case, and in those that continue it.
+    std::set<std::string> written;
+    std::map<std::string, std::string> killedBy;
+    std::vector<std::string> calls;
+    const auto checkCalls = [&] {
+        for (const std::string& call : written) {
+            const auto killed = killedBy.find(call);
+            // A call made again, by a later write of the same file, comes in an order that the timing of the
+            // posts decides: only the first of each is sure to be killed.
+            EXPECT_TRUE(killed != killedBy.end() || call.find(" #") != std::string::npos)
+                << "the writer thread is never killed at " << call;
+            calls.push_back(
+                fmt::format("{} at {}", call, killed != killedBy.end() ? killed->second : "none"));
+        }
+        written.clear();
+        killedBy.clear();
+    };
+    int runs = 0;
+    int kills = 0;
+    for (const auto& [what, damage, rowsOfDamage, continues] : damages) {
+        if (!continues) {
+            checkCalls();
+        }
+        std::vector<std::string> killsByRow;
+        for (const Row& row : rowsOfDamage) {
             int nth = 1;
             for (;; ++nth) {
-                SCOPED_TRACE(fmt::format("{}, killed at {} {}", what, call, nth));
+                SCOPED_TRACE(fmt::format("{}, killed at {} {}", what, row.Name(), nth));
                 fs::remove_all(dataFolder.Path());
                 fs::copy(planted.Path() / "data", dataFolder.Path(), fs::copy_options::recursive);
                 damage(dataFolder.Path());
-                if (!IsKilledAt(dataFolder.Path(), call, nth)) {
+                ++runs;
+                const bool isKilled = IsKilledAt(folder, row, nth, traced);
+                const Trace trace = ReadTrace(traced, folder);
+                if (!isKilled) {
+                    written.insert(trace.writes.begin(), trace.writes.end());
                     break;
+                }
+                ++kills;
+                for (const std::string& call : trace.killed) {
+                    killedBy.try_emplace(call, fmt::format("{}, {} {}", what, row.Name(), nth));
                 }
                 Start();
                 ASSERT_EQ(Player().PlayerHealth(), 4321);
                 ASSERT_EQ(Player().PlayerPassLvMax(), 10001);
                 Quit();
             }
-            kills.push_back(fmt::format("{} {}", call, nth - 1));
+            killsByRow.push_back(fmt::format("{} {}", row.Name(), nth - 1));
         }
-        RecordProperty(fmt::format("kills at {}", what), fmt::to_string(fmt::join(kills, ", ")));
+        RecordProperty(fmt::format("kills at {}", what), fmt::to_string(fmt::join(killsByRow, ", ")));
     }
+    checkCalls();
+    RecordProperty("writer's calls", fmt::to_string(fmt::join(calls, "; ")));
+    RecordProperty("runs", runs);
+    RecordProperty("kills", kills);
 }
 
 } // namespace
