@@ -438,27 +438,20 @@ Found Look(const fs::path& path, bool followLink) {
         return {.status = fs::file_status(isAbsent ? fs::file_type::not_found : fs::file_type::none),
                 .problem = std::error_code(cause, std::generic_category())};
     }
-    const auto type = [mode = status.st_mode] {
-        switch (mode & S_IFMT) {
-        case S_IFREG:
-            return fs::file_type::regular;
-        case S_IFDIR:
-            return fs::file_type::directory;
-        case S_IFLNK:
-            return fs::file_type::symlink;
-        case S_IFIFO:
-            return fs::file_type::fifo;
-        case S_IFSOCK:
-            return fs::file_type::socket;
-        case S_IFCHR:
-            return fs::file_type::character;
-        case S_IFBLK:
-            return fs::file_type::block;
-        default:
-            return fs::file_type::unknown;
-        }
-    };
-    return {.status = fs::file_status(type(), static_cast<fs::perms>(status.st_mode & 07777)),
+    // What the system's mode calls each kind of entry; anything else is unknown.
+    constexpr std::array<std::pair<mode_t, fs::file_type>, 7> kTypes = {{
+        {S_IFREG, fs::file_type::regular},
+        {S_IFDIR, fs::file_type::directory},
+        {S_IFLNK, fs::file_type::symlink},
+        {S_IFIFO, fs::file_type::fifo},
+        {S_IFSOCK, fs::file_type::socket},
+        {S_IFCHR, fs::file_type::character},
+        {S_IFBLK, fs::file_type::block},
+    }};
+    const auto* const type =
+        std::ranges::find(kTypes, status.st_mode & S_IFMT, &std::pair<mode_t, fs::file_type>::first);
+    return {.status = fs::file_status(type != kTypes.end() ? type->second : fs::file_type::unknown,
+                                      static_cast<fs::perms>(status.st_mode & 07777)),
             .size = static_cast<std::uintmax_t>(status.st_size)};
 }
 
