@@ -2,6 +2,7 @@
 #include "data/DataMaster.h"
 #include "engine/core/Random.h"
 #include "framework/startup/GameMgr.h"
+#include "support/Process.h"
 #include "support/StartUpTest.h"
 
 #include <csignal>
@@ -235,6 +236,36 @@ TEST_F(SaveFileTest, ASaveThatVanishedIsWrittenAgain) {
     std::filesystem::remove_all(dataFolder.Path() / "brivso");
     Start();
     ExpectProgress();
+}
+
+// The damaged save keeps a second name where it can, and is moved where the system refuses one: the restore
+// never writes over it.
+TEST_F(SaveFileTest, ADamagedSaveRefusedASecondNameIsMovedAside) {
+    namespace fs = std::filesystem;
+    Quit();
+    const fs::path save = dataFolder.Path() / "brivso/plca.txt";
+    const TemporaryFolder traces;
+    for (const std::string refusal : {"EXDEV", "ENOSYS", "EACCES"}) {
+        SCOPED_TRACE(refusal);
+        WriteSave("damaged");
+        fs::remove(save.string() + ".damaged");
+        // The leak checker will not run under a tracer.
+        Process game({"ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-o", traces.Path() / "trace",
+                      "-e", "trace=linkat", "-e", "inject=linkat:error=" + refusal,
+                      Process::Built("billiards-drive"), "--data-dir", dataFolder.Path()},
+                     "until LobbyWindow 20\n");
+        ASSERT_EQ(game.Wait(), 0) << game.Errors().substr(0, 2000);
+        EXPECT_THAT(Files::Read(traces.Path() / "trace").value_or(""),
+                    AllOf(HasSubstr("= -1 " + refusal), HasSubstr("(INJECTED)")));
+        EXPECT_THAT(game.Errors(),
+                    AllOf(HasSubstr(save.string() + ".damaged"), Not(HasSubstr("cannot be kept"))));
+        EXPECT_EQ(Files::Read(save.string() + ".damaged"), Scramble("damaged"));
+        // The energy fills up over the time that the run took on a real clock.
+        Start();
+        EXPECT_EQ(Player().PlayerHealth(), 4321);
+        EXPECT_EQ(Player().PlayerPassLvMax(), 10002);
+        Quit();
+    }
 }
 
 // As a run that was cut short leaves it, where the save could only be moved aside.

@@ -136,25 +136,39 @@ Descriptor OpenOrMake(const fs::path& given) {
     return folder;
 }
 
-/// The folder `name` in `parent`, made if need be. A link in its place is replaced by a folder, so that
-/// nothing is written where it leads; `shown`, its path, is named in the warning. Not open, with `errno`
-/// set, if it cannot be had.
-Descriptor OpenSubfolder(const Descriptor& parent, const char* name, const fs::path& shown) {
+/// How the folders on a path are reached: a write makes those that are missing and puts a folder of the
+/// game's own in the place of a link; a look opens only the folders that are there, and changes nothing.
+enum class Reach { Write, Look };
+
+/// The folder `name` in `parent`, made if need be. A link in its place is moved aside, as the same name with
+/// ".damaged" added, and a folder is made there, so that nothing is written where it leads; `shown`, its
+/// path, is named in the warning. Not open, with `errno` set, if it cannot be had.
+Descriptor OpenSubfolder(const Descriptor& parent, const char* name, const fs::path& shown, Reach reach) {
     constexpr int kFlags = kFolderFlags | O_NOFOLLOW;
     Descriptor folder(parent, name, kFlags);
     struct stat status{};
-    if (folder.IsOpen() || ::fstatat(parent.Number(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (!folder.IsOpen() && errno == ENOENT && MakeFolder(parent, name)) {
+    if (folder.IsOpen() || reach == Reach::Look ||
+        ::fstatat(parent.Number(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (!folder.IsOpen() && reach == Reach::Write && errno == ENOENT && MakeFolder(parent, name)) {
             folder = Descriptor(parent, name, kFlags);
         }
         return folder;
     }
-    if (S_ISLNK(status.st_mode) && ::unlinkat(parent.Number(), name, 0) == 0 && MakeFolder(parent, name)) {
+    if (!S_ISLNK(status.st_mode)) {
+        return folder;
+    }
+    // Moved in one step, never removed: a run cut short before the folder is made, or before anything is
+    // written in it, still finds the sign that the start takes for a save kept aside. A folder already
+    // aside is that sign, and the link then goes.
+    const std::string aside = std::string(name) + ".damaged";
+    const bool isKept = ::renameat(parent.Number(), name, parent.Number(), aside.c_str()) == 0;
+    if ((isKept || (errno == EISDIR && ::unlinkat(parent.Number(), name, 0) == 0)) &&
+        MakeFolder(parent, name)) {
         // Said once: from now on a folder stands there.
         Log::Warning(
             "{} was a link, which the game does not follow inside its data folder: it is now a folder "
-            "of its own, and where the link led is left as it was",
-            shown.string());
+            "of its own{}, and where the link led is left as it was",
+            shown.string(), isKept ? fmt::format(", the link is kept as {}.damaged", shown.string()) : "");
         folder = Descriptor(parent, name, kFlags);
     }
     return folder;
@@ -212,18 +226,21 @@ Place Locate(const fs::path& path, const Root& root) {
 /// its path since; a run that could not open it at its start opens it by its path as given, so that it is
 /// the folder the system finds for it, even through a link and a ".." after it. Below it, where the game's
 /// own names hold no "..", each folder is opened without following a link.
-Descriptor OpenFolder(const fs::path& folder, const Root& root) {
+Descriptor OpenFolder(const fs::path& folder, const Root& root, Reach reach = Reach::Write) {
+    const auto openGiven = [reach](const fs::path& path) {
+        return reach == Reach::Write ? OpenOrMake(path) : Descriptor(path, kFolderFlags);
+    };
     const std::optional<fs::path> below = Below(folder, root.path);
     if (!below) {
-        return OpenOrMake(folder);
+        return openGiven(folder);
     }
     Descriptor current =
-        root.folder ? Descriptor(*root.folder, ".", kFolderFlags) : OpenOrMake(fs::absolute(root.path));
+        root.folder ? Descriptor(*root.folder, ".", kFolderFlags) : openGiven(fs::absolute(root.path));
     fs::path shown = root.path;
     for (const fs::path& name : *below) {
         if (current.IsOpen() && name != ".") {
             shown /= name;
-            current = OpenSubfolder(current, name.c_str(), shown);
+            current = OpenSubfolder(current, name.c_str(), shown, reach);
         }
     }
     return current;
@@ -281,24 +298,16 @@ Descriptor OpenToAppendIn(const Descriptor& folder, const char* name) {
     return {};
 }
 
-/// Whether the system gives the entry no second name: a folder, or a file system without them.
-bool HasNoSecondName(int cause) {
-    return cause == EPERM || cause == EOPNOTSUPP || cause == EMLINK;
-}
-
 /// Keeps the entry `name` of the folder as `aside`, in place of what was there. False, with `errno` set, if
 /// it cannot be kept.
 bool KeepAs(const Descriptor& folder, const char* name, const char* aside, Aside how) {
     const int at = folder.Number();
-    if (how == Aside::Beside) {
-        // A second name never replaces another: an older copy goes, once there is something to keep.
-        if (::linkat(at, name, at, aside, 0) == 0 ||
-            (errno == EEXIST && ::unlinkat(at, aside, 0) == 0 && ::linkat(at, name, at, aside, 0) == 0)) {
-            return true;
-        }
-        if (!HasNoSecondName(errno)) {
-            return false;
-        }
+    // A second name never replaces another: an older copy goes, once there is something to keep. Where the
+    // system refuses the entry a second name, for whatever reason, it is moved.
+    if (how == Aside::Beside &&
+        (::linkat(at, name, at, aside, 0) == 0 ||
+         (errno == EEXIST && ::unlinkat(at, aside, 0) == 0 && ::linkat(at, name, at, aside, 0) == 0))) {
+        return true;
     }
     return ::renameat(at, name, at, aside) == 0;
 }
@@ -483,7 +492,7 @@ bool SetAside(const fs::path& path, std::string_view why, Aside how) {
 bool IsSetAside(const fs::path& path) {
     const fs::path file = Normal(path);
     const std::string aside = std::string(file.filename()) + ".damaged";
-    const Descriptor folder = OpenFolder(file.parent_path(), DataRoot());
+    const Descriptor folder = OpenFolder(file.parent_path(), DataRoot(), Reach::Look);
     struct stat status{};
     return folder.IsOpen() && ::fstatat(folder.Number(), aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }

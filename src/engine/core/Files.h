@@ -47,7 +47,7 @@ Found Look(const std::filesystem::path& path, bool followLink = true);
 /// How `SetAside` keeps a damaged file.
 enum class Aside {
     /// Under both names, so that the file stays in its place until a write replaces it and a run cut short
-    /// meanwhile still finds it; moved where the system gives it no second name (a folder, say).
+    /// meanwhile still finds it; moved where the system refuses it a second name (a folder, say).
     Beside,
     /// Under the new name only, for what has to make way for a folder.
     Moved,
@@ -60,7 +60,8 @@ enum class Aside {
 bool SetAside(const std::filesystem::path& path, std::string_view why = {}, Aside how = Aside::Beside);
 
 /// Whether anything lies beside the path under the name that `SetAside` gives: the same with ".damaged"
-/// added. The folders on the way are reached as a write reaches them, and made if they are missing.
+/// added. Only a look: the folders on the way are opened if they are there, never made, and a link in the
+/// place of one is neither followed nor replaced.
 bool IsSetAside(const std::filesystem::path& path);
 
 /// The whole plain file, of any size, or nothing if it cannot be read.
@@ -68,8 +69,9 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 
 /// Replaces the file so that a crash at any moment leaves either the old content or the new: through a
 /// temporary file that is made anew, synced and renamed. Nothing is written through a link: a link in the
-/// temporary file's place is removed, one in the file's place is replaced, and so is one in the place of a
-/// folder of the data folder. Makes the folder if needed. Throws `std::system_error`.
+/// temporary file's place is removed, one in the file's place is replaced, and one in the place of a folder
+/// of the data folder is kept aside as the same name with ".damaged" added, and a folder made in its place.
+/// Makes the folder if needed. Throws `std::system_error`.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 
 /// Adds the bytes at the end of the file, which is made if need be: never through a link, and only to a

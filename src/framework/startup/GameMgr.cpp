@@ -116,8 +116,9 @@ void GameMgr::ReadSave(const std::string& file) {
     IsFirstEnterGame = false;
 }
 
-/// A damaged save, or the folder in its place, is kept aside before the restored record replaces it; a run
-/// that ended between the two leaves no save but the copy.
+/// A damaged save, or the folder in its place, is kept aside before the restored record replaces it, and so
+/// is a link in the place of the folder before a folder is made there; a run that ended between the two
+/// leaves no save but the copy.
 bool GameMgr::IsSaveSetAside() {
     const std::filesystem::path save = SaveFile();
     return Files::IsSetAside(save.parent_path()) || Files::IsSetAside(save);

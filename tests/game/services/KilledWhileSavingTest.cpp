@@ -187,6 +187,17 @@ bool IsKilledAt(const fs::path& folder, const Row& row, int nth, const fs::path&
     return code == 128 + SIGKILL;
 }
 
+/// The names and bytes of the files in the folder and below it.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(entry.path()).rdbuf();
+        contents[fs::relative(entry.path(), folder)] = entry.is_directory() ? "(folder)" : bytes.str();
+    }
+    return contents;
+}
+
 TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBackups) {
     Start();
     FinishLevel(10001, true, 0);
@@ -208,6 +219,20 @@ TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBac
     // makes the save's folder and syncs the data folder in turn: that sync of the writer's is killed in a
     // start after a run that was killed once the file was aside, where the main thread syncs nothing.
     const std::vector<Row> syncs = {{"fsync"}};
+    // Where a link in the place of the save's folder leads: outside the data folder, and never written.
+    const TemporaryFolder elsewhere;
+    const auto linkTheSavesFolder = [&elsewhere](bool isDamaged) {
+        return [&elsewhere, isDamaged](const fs::path& folder) {
+            const fs::path led = elsewhere.Path() / "brivso";
+            fs::remove_all(led);
+            fs::copy(folder / "brivso", led, fs::copy_options::recursive);
+            fs::remove_all(folder / "brivso");
+            if (isDamaged) {
+                std::ofstream(led / "plca.txt") << "damaged";
+            }
+            fs::create_symlink(led, folder / "brivso");
+        };
+    };
     const struct {
         const char* what;
         std::function<void(const fs::path&)> damage;
@@ -229,6 +254,8 @@ TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBac
              std::ofstream(folder / "brivso.damaged") << "{}";
          },
          syncs, true},
+        {"a link as the save's folder, to a damaged save", linkTheSavesFolder(true), rows},
+        {"a link as the save's folder, to a whole save", linkTheSavesFolder(false), rows},
     };
     const TemporaryFolder traces;
     const fs::path traced = traces.Path() / "trace";
@@ -265,9 +292,11 @@ TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBac
                 fs::remove_all(dataFolder.Path());
                 fs::copy(planted.Path() / "data", dataFolder.Path(), fs::copy_options::recursive);
                 damage(dataFolder.Path());
+                const std::map<std::string, std::string> ledTo = Contents(elsewhere.Path());
                 ++runs;
                 const bool isKilled = IsKilledAt(folder, row, nth, traced);
                 const Trace trace = ReadTrace(traced, folder);
+                EXPECT_EQ(Contents(elsewhere.Path()), ledTo) << "where a link led was written";
                 if (!isKilled) {
                     written.insert(trace.writes.begin(), trace.writes.end());
                     break;
@@ -280,6 +309,7 @@ TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBac
                 ASSERT_EQ(Player().PlayerHealth(), 4321);
                 ASSERT_EQ(Player().PlayerPassLvMax(), 10001);
                 Quit();
+                ASSERT_EQ(Contents(elsewhere.Path()), ledTo) << "where a link led was written";
             }
             killsByRow.push_back(fmt::format("{} {}", row.Name(), nth - 1));
         }
