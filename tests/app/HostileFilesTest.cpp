@@ -135,6 +135,12 @@ std::vector<Case> Cases() {
              std::ofstream(at.outside / "plca.txt") << "damaged";
          },
          "", "brivso was a link"},
+        {"a link as the save's folder, with a folder kept aside as it",
+         [](auto& at) {
+             at.Link("brivso", at.outside);
+             at.Folder("brivso.damaged");
+         },
+         "", "brivso was a link"},
         {"a link at itself as the save", [=](auto& at) { at.Link(save, "plca.txt"); }},
         {"a link at itself as the save's folder", [=](auto& at) { at.Link("brivso", "brivso"); }},
         {"a plain file as the save's folder", [](auto& at) { std::ofstream(at.inside / "brivso") << "{}"; }},

@@ -57,18 +57,28 @@ constexpr std::array kChanges = {"unlinkat", "linkat",    "renameat", "renameat2
 /// The calls by which the writer thread makes and writes a temporary file and puts it in its place.
 constexpr std::array kOnTemporaries = {"unlinkat", "openat", "write", "fsync", "renameat"};
 
-/// The files that the writer thread alone makes, beside the save and the preferences.
-constexpr std::array kTemporaries = {"brivso/plca.txt.new", "preferences.json.new"};
+/// Files whose calls a row counts alone: what they are, and their paths below the data folder.
+struct Filter {
+    const char* what;
+    std::vector<fs::path> paths;
+};
 
-/// Where a kill is injected: at the calls of a kind, or only at those on the temporary files. strace counts
-/// the calls of each thread on its own, and the main thread keeps the damaged save aside before the writer
-/// thread writes: so the writer's first calls of a kind are passed over as often as the main thread makes
-/// that call. Counted on the temporary files, which the main thread never touches, they are not.
+/// The files that the writer thread alone makes, beside the save and the preferences.
+const Filter kTemporaries = {"the temporary files", {"brivso/plca.txt.new", "preferences.json.new"}};
+
+/// The save's folder and its temporary file: the calls that make the folder in the place of a link and write
+/// the save there, counted apart from the writes of the preferences, whose number the timing decides.
+const Filter kSavesFiles = {"the save's files", {"brivso", "brivso/plca.txt.new"}};
+
+/// Where a kill is injected: at the calls of a kind, or only at those on some files. strace counts the calls
+/// of each thread on its own, and the main thread keeps the damaged save aside before the writer thread
+/// writes: so the writer's first calls of a kind are passed over as often as the main thread makes that call.
+/// Counted on the temporary files, which the main thread never touches, they are not.
 struct Row {
     std::string call;
-    bool onTemporaries = false;
+    const Filter* on = nullptr;
 
-    std::string Name() const { return onTemporaries ? call + " on the temporary files" : call; }
+    std::string Name() const { return on != nullptr ? fmt::format("{} on {}", call, on->what) : call; }
 };
 
 /// What a traced run shows, read from strace's output with `-f -y -s 0`. A call is named by its kind, the
@@ -172,10 +182,10 @@ bool IsKilledAt(const fs::path& folder, const Row& row, int nth, const fs::path&
                                    fmt::format("inject={}:signal=KILL:when={}", row.call, nth)});
     // A filter by path keeps the calls on a descriptor of that path, and those given that name: a name in a
     // folder is given as it stands.
-    if (row.onTemporaries) {
+    if (row.on != nullptr) {
         command.insert(command.end(), {"-P", game});
-        for (const fs::path temporary : kTemporaries) {
-            command.insert(command.end(), {"-P", folder / temporary, "-P", temporary.filename()});
+        for (const fs::path& file : row.on->paths) {
+            command.insert(command.end(), {"-P", folder / file, "-P", file.filename()});
         }
     } else if (row.call == "openat") {
         command.insert(command.end(), {"-P", game, "-P", folder, "-P", folder / "brivso"});
@@ -213,7 +223,13 @@ TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBac
         rows.push_back({call});
     }
     for (const std::string call : kOnTemporaries) {
-        rows.push_back({call, true});
+        rows.push_back({call, &kTemporaries});
+    }
+    // Where the save is read through a link, its first write comes after as many writes of the preferences
+    // as the timing of the run allows: the calls that make the folder and write the save are counted apart.
+    std::vector<Row> rowsOnTheSavesFiles = rows;
+    for (const std::string call : {"mkdirat", "renameat", "unlinkat", "openat", "write", "fsync"}) {
+        rowsOnTheSavesFiles.push_back({call, &kSavesFiles});
     }
     // The main thread syncs the data folder once as it keeps the plain file aside, before the writer thread
     // makes the save's folder and syncs the data folder in turn: that sync of the writer's is killed in a
@@ -254,8 +270,8 @@ TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBac
              std::ofstream(folder / "brivso.damaged") << "{}";
          },
          syncs, true},
-        {"a link as the save's folder, to a damaged save", linkTheSavesFolder(true), rows},
-        {"a link as the save's folder, to a whole save", linkTheSavesFolder(false), rows},
+        {"a link as the save's folder, to a damaged save", linkTheSavesFolder(true), rowsOnTheSavesFiles},
+        {"a link as the save's folder, to a whole save", linkTheSavesFolder(false), rowsOnTheSavesFiles},
     };
     const TemporaryFolder traces;
     const fs::path traced = traces.Path() / "trace";
