@@ -153,4 +153,16 @@ TEST(DataFolder, ASecondCopyIsRefusedWhateverBecomesOfTheLockFile) {
     }
 }
 
+// A copy of the game from before the folder itself was locked locks the lock file alone.
+TEST(DataFolder, ACopyThatLocksOnlyTheLockFileKeepsASecondOut) {
+    const TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    Process older(
+        {"sh", "-c", "exec 9<>\"$0\" && flock -x 9 && echo held && exec sleep infinity", data / "lock"});
+    ASSERT_TRUE(Eventually([&] { return older.Output() == "held\n" || !older.IsRunning(); }));
+    ASSERT_TRUE(older.IsRunning()) << older.Errors();
+    EXPECT_THAT(RefusalOf(data), testing::HasSubstr("another copy of the game is already running"));
+}
+
 } // namespace

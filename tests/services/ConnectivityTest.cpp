@@ -10,6 +10,7 @@
 #include "support/StartUpTest.h"
 
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include <sys/resource.h>
@@ -158,20 +159,27 @@ TEST_F(ConnectivityTest, TheLogFileHasEveryEntryOnceAndInOrder) {
 // The preferences are read, and the log folder made, before the log file is open.
 TEST_F(ConnectivityTest, TheLogFileBeginsWithWhatWasSaidBeforeItWasOpen) {
     const TemporaryFolder elsewhere;
+    const std::string damaged = "preferences.json was damaged (not a JSON object) and is kept as ";
+    const std::string link = "RovOdozLog was a link, which the game does not follow inside its data folder";
+    const auto damage = [&] { dataFolder.Write("preferences.json", "[1]"); };
+    const auto plantLink = [&] {
+        std::filesystem::create_symlink(elsewhere.Path(), dataFolder.Path() / CueFileLogOutput::LogPath);
+    };
     const struct {
         const char* start;
         std::function<void()> plant;
-        std::string warning;
+        std::vector<std::string> warnings; ///< In the order the start says them.
     } starts[] = {
-        {"on damaged preferences", [&] { dataFolder.Write("preferences.json", "[1]"); },
-         "preferences.json was damaged (not a JSON object) and is kept as "},
-        {"on a log folder that is a link",
+        {"on damaged preferences", damage, {damaged}},
+        {"on a log folder that is a link", plantLink, {link}},
+        {"on both",
          [&] {
-             std::filesystem::create_symlink(elsewhere.Path(), dataFolder.Path() / CueFileLogOutput::LogPath);
+             damage();
+             plantLink();
          },
-         "RovOdozLog was a link, which the game does not follow inside its data folder"},
+         {damaged, link}},
     };
-    for (const auto& [start, plant, warning] : starts) {
+    for (const auto& [start, plant, warnings] : starts) {
         SCOPED_TRACE(start);
         world.reset();
         // A damaged file is kept in its place until a write replaces it, and these runs write none.
@@ -184,12 +192,17 @@ TEST_F(ConnectivityTest, TheLogFileBeginsWithWhatWasSaidBeforeItWasOpen) {
         Quit();
 
         const std::filesystem::directory_iterator file(dataFolder.Path() / CueFileLogOutput::LogPath);
-        const std::string log = Files::Read(file->path()).value();
-        const std::string first = log.substr(0, log.find('\n'));
-        EXPECT_THAT(first.substr(first.find('\t') + 1),
-                    testing::StartsWith(dataFolder.Path().string() + "/" + warning));
-        EXPECT_EQ(log.find(warning, first.size()), std::string::npos) << "once";
-        EXPECT_THAT(log, HasSubstr("\tafter\n"));
+        std::istringstream log(Files::Read(file->path()).value());
+        std::vector<std::string> said; // each entry without its time
+        for (std::string line; std::getline(log, line);) {
+            said.push_back(line.substr(line.find('\t') + 1));
+        }
+        std::vector<testing::Matcher<const std::string&>> expected;
+        for (const std::string& warning : warnings) {
+            expected.push_back(testing::StartsWith(dataFolder.Path().string() + "/" + warning));
+        }
+        expected.push_back("after");
+        EXPECT_THAT(said, testing::ElementsAreArray(expected));
     }
 }
 
