@@ -208,7 +208,12 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
     return contents;
 }
 
-TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBackups) {
+/// Each damage that the start mends is a test of its own, together with those that continue it, so that they
+/// run side by side.
+class KilledWhileSavingAtEachStepTest : public StartUpTest,
+                                        public testing::WithParamInterface<std::string> {};
+
+TEST_P(KilledWhileSavingAtEachStepTest, ARestoreLeavesTheProgressOfTheBackups) {
     Start();
     FinishLevel(10001, true, 0);
     Player().SetPlayerHealth(4321);
@@ -296,9 +301,11 @@ TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBac
     };
     int runs = 0;
     int kills = 0;
+    bool isTested = false;
     for (const auto& [what, damage, rowsOfDamage, continues] : damages) {
-        if (!continues) {
-            checkCalls();
+        isTested = continues ? isTested : what == GetParam();
+        if (!isTested) {
+            continue;
         }
         std::vector<std::string> killsByRow;
         for (const Row& row : rowsOfDamage) {
@@ -331,11 +338,29 @@ TEST_F(KilledWhileSavingTest, AKillAtEachStepOfARestoreLeavesTheProgressOfTheBac
         }
         RecordProperty(fmt::format("kills at {}", what), fmt::to_string(fmt::join(killsByRow, ", ")));
     }
+    ASSERT_GT(runs, 0) << "no damage is " << GetParam();
     checkCalls();
     RecordProperty("writer's calls", fmt::to_string(fmt::join(calls, "; ")));
     RecordProperty("runs", runs);
     RecordProperty("kills", kills);
 }
+
+INSTANTIATE_TEST_SUITE_P(, KilledWhileSavingAtEachStepTest,
+                         testing::Values("a damaged save", "a plain file as the save's folder",
+                                         "a link as the save's folder, to a damaged save",
+                                         "a link as the save's folder, to a whole save"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name;
+                             bool isNewWord = true;
+                             for (const char letter : info.param) {
+                                 const bool isLetter = std::isalnum(static_cast<unsigned char>(letter)) != 0;
+                                 if (isLetter) {
+                                     name += isNewWord ? static_cast<char>(std::toupper(letter)) : letter;
+                                 }
+                                 isNewWord = letter == ' ' || (isNewWord && !isLetter);
+                             }
+                             return name;
+                         });
 
 } // namespace
 } // namespace Game
