@@ -90,6 +90,7 @@ struct Case {
     /// unless told not to. The data folder is the player's, and the files planted there are not. Nothing of
     /// the data folder may change then.
     bool isPlayer = false;
+    bool isSaved = false; ///< Whether the run must leave its save in a folder of its own.
 };
 
 std::vector<Case> Cases() {
@@ -141,6 +142,15 @@ std::vector<Case> Cases() {
              at.Folder("brivso.damaged");
          },
          "", "brivso was a link"},
+        // As a copy that keeps links as links leaves it: a rename between two names of one link does nothing.
+        {"a link as the save's folder, with a second name of it kept aside",
+         [](auto& at) {
+             at.Link("brivso", at.outside);
+             ASSERT_EQ(::linkat(AT_FDCWD, (at.inside / "brivso").c_str(), AT_FDCWD,
+                                (at.inside / "brivso.damaged").c_str(), 0),
+                       0);
+         },
+         "", "brivso was a link", false, true},
         {"a link at itself as the save", [=](auto& at) { at.Link(save, "plca.txt"); }},
         {"a link at itself as the save's folder", [=](auto& at) { at.Link("brivso", "brivso"); }},
         {"a plain file as the save's folder", [](auto& at) { std::ofstream(at.inside / "brivso") << "{}"; }},
@@ -271,6 +281,11 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
         }
         if (cases[index].isPlayer) {
             EXPECT_EQ(Kept(plantings[index].inside), before[index]);
+        }
+        if (cases[index].isSaved) {
+            const fs::path saves = plantings[index].inside / "brivso";
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status(saves)));
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saves / "plca.txt")));
         }
     }
 }

@@ -8,8 +8,11 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace Game {
 namespace {
@@ -276,6 +279,95 @@ TEST_F(SaveFileTest, AMissingSaveWithADamagedOneKeptAsideIsRestoredFromTheBackup
     std::filesystem::rename(save, save.string() + ".damaged");
     Start();
     ExpectProgress();
+}
+
+/// The names below the folder, each with where it leads if it is a link: a loop of links is no error here.
+std::map<std::string, std::string> Entries(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        entries[entry.path().lexically_relative(folder)] =
+            entry.is_symlink() ? "-> " + fs::read_symlink(entry).string() : "";
+    }
+    return entries;
+}
+
+// As where the link led to a drive that is not there: the backups hold the progress, and the save is written
+// anew in a folder of the game's own.
+TEST_F(SaveFileTest, ALinkAsTheSavesFolderToNoSaveIsRestoredFromTheBackups) {
+    namespace fs = std::filesystem;
+    Quit();
+    const fs::path folder = dataFolder.Path() / "brivso";
+    const fs::path aside = folder.string() + ".damaged";
+    const TemporaryFolder elsewhere;
+    const fs::path absent = elsewhere.Path() / "absent";
+    const fs::path empty = elsewhere.Path() / "empty";
+    const fs::path loop = elsewhere.Path() / "loop";
+    fs::create_directory(empty);
+    fs::create_symlink(loop, loop);
+    const struct {
+        const char* what;
+        fs::path target;
+        /// As a copy of the data folder that keeps links as links leaves it: a rename between two names of
+        /// one link does nothing.
+        bool isKeptAsItself = false;
+    } cases[] = {
+        {"a path that does not exist", absent},
+        {"an empty folder", empty},
+        {"a loop of links", loop},
+        {"a path that does not exist, with a second name of the link kept aside", absent, true},
+    };
+    const std::map<std::string, std::string> ledTo = Entries(elsewhere.Path());
+    for (const auto& [what, target, isKeptAsItself] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder);
+        fs::remove_all(aside);
+        fs::create_symlink(target, folder);
+        if (isKeptAsItself) {
+            ASSERT_EQ(::linkat(AT_FDCWD, folder.c_str(), AT_FDCWD, aside.c_str(), 0), 0);
+        }
+        Start();
+        ExpectProgress();
+        Player().SetPlayerHeadMsg("7"); // the backups do not hold it, so only a save that was written has it
+        Start();
+        ExpectProgress();
+        EXPECT_EQ(Player().PlayerHeadMsg(), "7");
+        Quit();
+        EXPECT_EQ(Entries(elsewhere.Path()), ledTo) << "where the link led was changed";
+    }
+}
+
+// A start that ends after it has looked for a save kept aside, and before its first write, leaves the save's
+// place as it found it.
+TEST_F(SaveFileTest, ALookForASaveKeptAsideChangesNothing) {
+    namespace fs = std::filesystem;
+    Quit();
+    const fs::path folder = dataFolder.Path() / "brivso";
+    const TemporaryFolder elsewhere;
+    const auto savesPlace = [this] {
+        std::map<std::string, std::string> place = Entries(dataFolder.Path());
+        std::erase_if(place, [](const auto& entry) { return !entry.first.starts_with("brivso"); });
+        return place;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"no save's folder", [] {}},
+        {"a link as the save's folder", [&] { fs::create_symlink(elsewhere.Path(), folder); }},
+    };
+    WriteAsset("Data/Levelinfo.bytes", "");
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder);
+        plant();
+        const std::map<std::string, std::string> before = savesPlace();
+        Start();
+        EXPECT_THAT(World::Failure().value_or(""), HasSubstr("Levelinfo.bytes"));
+        EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+        Quit();
+        EXPECT_EQ(savesPlace(), before);
+    }
 }
 
 // The start has found the save, and something else removes it before the read begins.

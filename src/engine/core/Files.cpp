@@ -107,12 +107,13 @@ Descriptor OpenSubfolder(const Descriptor& parent, const char* name, const fs::p
     if (!S_ISLNK(status.st_mode)) {
         return folder;
     }
-    // Moved in one step, never removed: a run cut short before the folder is made, or before anything is
-    // written in it, still finds the sign that the start takes for a save kept aside. A folder already
-    // aside is that sign, and the link then goes.
+    // The link is moved aside in one step, so that a run cut short before the folder is made, or before
+    // anything is written in it, still finds the sign that the start takes for a save kept aside. Where a
+    // folder is aside already, that folder is the sign, and the link is removed instead. Whatever stands at
+    // the name after the move goes too: a move between two names of one link leaves both.
     const std::string aside = std::string(name) + ".damaged";
     const bool isKept = ::renameat(parent.Number(), name, parent.Number(), aside.c_str()) == 0;
-    if ((isKept || (errno == EISDIR && ::unlinkat(parent.Number(), name, 0) == 0)) &&
+    if ((isKept || errno == EISDIR) && (::unlinkat(parent.Number(), name, 0) == 0 || errno == ENOENT) &&
         MakeFolder(parent, name)) {
         // Said once: from now on a folder stands there.
         Log::Warning(
@@ -175,17 +176,15 @@ Place Locate(const fs::path& path, const Root& root) {
 /// The folder, made if need be. The data folder, `root`, is the one held for the run, whatever has become of
 /// its path since; a run that could not open it at its start opens it by its path as given, so that it is
 /// the folder the system finds for it, even through a link and a ".." after it. Below it, where the game's
-/// own names hold no "..", each folder is opened without following a link.
+/// own names hold no "..", each folder is opened without following a link. A look is asked only below the
+/// held data folder.
 Descriptor OpenFolder(const fs::path& folder, const Root& root, Reach reach = Reach::Write) {
-    const auto openGiven = [reach](const fs::path& path) {
-        return reach == Reach::Write ? OpenOrMake(path) : Descriptor(path, kFolderFlags);
-    };
     const std::optional<fs::path> below = Below(folder, root.path);
     if (!below) {
-        return openGiven(folder);
+        return OpenOrMake(folder);
     }
     Descriptor current =
-        root.folder ? Descriptor(*root.folder, ".", kFolderFlags) : openGiven(fs::absolute(root.path));
+        root.folder ? Descriptor(*root.folder, ".", kFolderFlags) : OpenOrMake(fs::absolute(root.path));
     fs::path shown = root.path;
     for (const fs::path& name : *below) {
         if (current.IsOpen() && name != ".") {

@@ -70,7 +70,8 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Replaces the file so that a crash at any moment leaves either the old content or the new: through a
 /// temporary file that is made anew, synced and renamed. Nothing is written through a link: a link in the
 /// temporary file's place is removed, one in the file's place is replaced, and one in the place of a folder
-/// of the data folder is kept aside as the same name with ".damaged" added, and a folder made in its place.
+/// of the data folder is kept aside as the same name with ".damaged" added (removed, where a folder stands
+/// there already), and a folder made in its place.
 /// Makes the folder if needed. Throws `std::system_error`.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 

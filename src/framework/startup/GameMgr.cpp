@@ -118,15 +118,19 @@ void GameMgr::ReadSave(const std::string& file) {
 
 /// A damaged save, or the folder in its place, is kept aside before the restored record replaces it, and so
 /// is a link in the place of the folder before a folder is made there; a run that ended between the two
-/// leaves no save but the copy.
+/// leaves no save but the copy. A link still in the folder's place, that leads to no save, is the same
+/// damage before the first write has kept it aside.
 bool GameMgr::IsSaveSetAside() {
     const std::filesystem::path save = SaveFile();
-    return Files::IsSetAside(save.parent_path()) || Files::IsSetAside(save);
+    const std::filesystem::path folder = save.parent_path();
+    return Files::IsSetAside(folder) || Files::IsSetAside(save) ||
+           std::filesystem::is_symlink(Files::Look(folder, false).status);
 }
 
 /// As for an empty save: the backups hold the progress, and a new player's first save would write over them.
 void GameMgr::RestoreSave() {
-    Log::Warning("{} is missing, but a damaged one was kept aside: the record is restored from its backups",
+    Log::Warning("{} is missing, but a damaged one was kept aside or a link stands in the place of its "
+                 "folder: the record is restored from its backups",
                  SaveFile());
     GetNetState();
     IsFirstEnterGame = false;

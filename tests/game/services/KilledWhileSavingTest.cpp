@@ -242,13 +242,16 @@ TEST_P(KilledWhileSavingAtEachStepTest, ARestoreLeavesTheProgressOfTheBackups) {
     const std::vector<Row> syncs = {{"fsync"}};
     // Where a link in the place of the save's folder leads: outside the data folder, and never written.
     const TemporaryFolder elsewhere;
-    const auto linkTheSavesFolder = [&elsewhere](bool isDamaged) {
-        return [&elsewhere, isDamaged](const fs::path& folder) {
+    enum class Behind { Nothing, ADamagedSave, AWholeSave };
+    const auto linkTheSavesFolder = [&elsewhere](Behind behind) {
+        return [&elsewhere, behind](const fs::path& folder) {
             const fs::path led = elsewhere.Path() / "brivso";
             fs::remove_all(led);
-            fs::copy(folder / "brivso", led, fs::copy_options::recursive);
+            if (behind != Behind::Nothing) {
+                fs::copy(folder / "brivso", led, fs::copy_options::recursive);
+            }
             fs::remove_all(folder / "brivso");
-            if (isDamaged) {
+            if (behind == Behind::ADamagedSave) {
                 std::ofstream(led / "plca.txt") << "damaged";
             }
             fs::create_symlink(led, folder / "brivso");
@@ -275,8 +278,12 @@ TEST_P(KilledWhileSavingAtEachStepTest, ARestoreLeavesTheProgressOfTheBackups) {
              std::ofstream(folder / "brivso.damaged") << "{}";
          },
          syncs, true},
-        {"a link as the save's folder, to a damaged save", linkTheSavesFolder(true), rowsOnTheSavesFiles},
-        {"a link as the save's folder, to a whole save", linkTheSavesFolder(false), rowsOnTheSavesFiles},
+        {"a link as the save's folder, to a damaged save", linkTheSavesFolder(Behind::ADamagedSave),
+         rowsOnTheSavesFiles},
+        {"a link as the save's folder, to a whole save", linkTheSavesFolder(Behind::AWholeSave),
+         rowsOnTheSavesFiles},
+        // As where the link led to a drive that is not there.
+        {"a link as the save's folder, to no save", linkTheSavesFolder(Behind::Nothing), rowsOnTheSavesFiles},
     };
     const TemporaryFolder traces;
     const fs::path traced = traces.Path() / "trace";
@@ -320,19 +327,23 @@ TEST_P(KilledWhileSavingAtEachStepTest, ARestoreLeavesTheProgressOfTheBackups) {
                 const bool isKilled = IsKilledAt(folder, row, nth, traced);
                 const Trace trace = ReadTrace(traced, folder);
                 EXPECT_EQ(Contents(elsewhere.Path()), ledTo) << "where a link led was written";
-                if (!isKilled) {
+                if (isKilled) {
+                    ++kills;
+                    for (const std::string& call : trace.killed) {
+                        killedBy.try_emplace(call, fmt::format("{}, {} {}", what, row.Name(), nth));
+                    }
+                } else {
                     written.insert(trace.writes.begin(), trace.writes.end());
-                    break;
                 }
-                ++kills;
-                for (const std::string& call : trace.killed) {
-                    killedBy.try_emplace(call, fmt::format("{}, {} {}", what, row.Name(), nth));
-                }
+                // After a run that ended of itself as after a kill.
                 Start();
                 ASSERT_EQ(Player().PlayerHealth(), 4321);
                 ASSERT_EQ(Player().PlayerPassLvMax(), 10001);
                 Quit();
                 ASSERT_EQ(Contents(elsewhere.Path()), ledTo) << "where a link led was written";
+                if (!isKilled) {
+                    break;
+                }
             }
             killsByRow.push_back(fmt::format("{} {}", row.Name(), nth - 1));
         }
@@ -348,7 +359,8 @@ TEST_P(KilledWhileSavingAtEachStepTest, ARestoreLeavesTheProgressOfTheBackups) {
 INSTANTIATE_TEST_SUITE_P(, KilledWhileSavingAtEachStepTest,
                          testing::Values("a damaged save", "a plain file as the save's folder",
                                          "a link as the save's folder, to a damaged save",
-                                         "a link as the save's folder, to a whole save"),
+                                         "a link as the save's folder, to a whole save",
+                                         "a link as the save's folder, to no save"),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name;
                              bool isNewWord = true;
