@@ -109,8 +109,8 @@ Descriptor OpenSubfolder(const Descriptor& parent, const char* name, const fs::p
     }
     // The link is moved aside in one step, so that a run cut short before the folder is made, or before
     // anything is written in it, still finds the sign that the start takes for a save kept aside. Where a
-    // folder is aside already, that folder is the sign, and the link is removed instead. Whatever stands at
-    // the name after the move goes too: a move between two names of one link leaves both.
+    // folder is aside already, that folder is the sign, and the link is removed instead. Whatever still
+    // stands at the name then goes: a rename between two names of one link changes nothing.
     const std::string aside = std::string(name) + ".damaged";
     const bool isKept = ::renameat(parent.Number(), name, parent.Number(), aside.c_str()) == 0;
     if ((isKept || errno == EISDIR) && (::unlinkat(parent.Number(), name, 0) == 0 || errno == ENOENT) &&
