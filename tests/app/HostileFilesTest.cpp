@@ -85,13 +85,22 @@ struct Case {
     std::string what;
     std::function<void(Planting&)> plant;
     std::string error;        ///< Empty where the game should reach the lobby.
-    std::string warning = {}; ///< Said once, where there is one.
+    std::string warning = {}; ///< Said once, where there is one; "{0}" stands for the data folder.
     /// Whether the game runs as a player, whom permissions stop: the tests run as root, who passes over them
     /// unless told not to. The data folder is the player's, and the files planted there are not. Nothing of
     /// the data folder may change then.
     bool isPlayer = false;
     bool isSaved = false; ///< Whether the run must leave its save in a folder of its own.
 };
+
+/// What the start says once it has made a folder of its own in the place of a link at `name`, which it keeps
+/// aside where it can; "{0}" stands for the data folder.
+std::string LinkReplaced(std::string_view name, bool isKept) {
+    return fmt::format(
+        "{{0}}/{0} was a link, which the game does not follow inside its data folder: it is now a "
+        "folder of its own{1}, and where the link led is left as it was",
+        name, isKept ? fmt::format(", the link is kept as {{0}}/{}.damaged", name) : "");
+}
 
 std::vector<Case> Cases() {
     const auto victim = [](const Planting& planted) { return planted.outside / "victim"; };
@@ -106,14 +115,14 @@ std::vector<Case> Cases() {
         {"a link as the save", [=](auto& at) { at.Link(save, victim(at)); }},
         {"a dangling link as the save", [=](auto& at) { at.Link(save, absent(at)); }},
         {"a link as the save's folder", [=](auto& at) { at.Link("brivso", at.outside); }, "",
-         "brivso was a link"},
+         LinkReplaced("brivso", true)},
         {"a link at the preferences' temporary file",
          [=](auto& at) { at.Link("preferences.json.new", victim(at)); }},
         {"a dangling link there", [=](auto& at) { at.Link("preferences.json.new", absent(at)); }},
         {"a link as the analytics", [=](auto& at) { at.Link("analytics.txt", victim(at)); }},
         {"a dangling link there", [=](auto& at) { at.Link("analytics.txt", absent(at)); }},
         {"a link as the log folder", [=](auto& at) { at.Link("RovOdozLog", at.outside); }, "",
-         "RovOdozLog was a link"},
+         LinkReplaced("RovOdozLog", true)},
         {"a dangling link as the lock", [=](auto& at) { at.Link("lock", absent(at)); }},
         {"a folder as the lock", [](auto& at) { at.Folder("lock"); },
          "data/lock is a folder, not the game's lock file"},
@@ -135,13 +144,13 @@ std::vector<Case> Cases() {
              at.Link("brivso", at.outside);
              std::ofstream(at.outside / "plca.txt") << "damaged";
          },
-         "", "brivso was a link"},
+         "", LinkReplaced("brivso", true)},
         {"a link as the save's folder, with a folder kept aside as it",
          [](auto& at) {
              at.Link("brivso", at.outside);
              at.Folder("brivso.damaged");
          },
-         "", "brivso was a link"},
+         "", LinkReplaced("brivso", false)},
         // As a copy that keeps links as links leaves it: a rename between two names of one link does nothing.
         {"a link as the save's folder, with a second name of it kept aside",
          [](auto& at) {
@@ -150,7 +159,7 @@ std::vector<Case> Cases() {
                                 (at.inside / "brivso.damaged").c_str(), 0),
                        0);
          },
-         "", "brivso was a link", false, true},
+         "", LinkReplaced("brivso", true), false, true},
         {"a link at itself as the save", [=](auto& at) { at.Link(save, "plca.txt"); }},
         {"a link at itself as the save's folder", [=](auto& at) { at.Link("brivso", "brivso"); }},
         {"a plain file as the save's folder", [](auto& at) { std::ofstream(at.inside / "brivso") << "{}"; }},
@@ -268,8 +277,10 @@ TEST(HostileFiles, NeitherHangTheStartNorReachOutsideTheDataFolder) {
             EXPECT_THAT(game.Errors(), testing::HasSubstr(cases[index].error));
         }
         if (!cases[index].warning.empty()) {
-            EXPECT_THAT(game.Errors(), testing::HasSubstr(cases[index].warning));
-            EXPECT_EQ(game.Errors().find(cases[index].warning), game.Errors().rfind(cases[index].warning));
+            const std::string warning =
+                fmt::format(fmt::runtime(cases[index].warning), plantings[index].inside.string());
+            EXPECT_THAT(game.Errors(), testing::HasSubstr(warning));
+            EXPECT_EQ(game.Errors().find(warning), game.Errors().rfind(warning));
         }
         EXPECT_EQ(Contents(plantings[index].outside), outsides[index]);
         for (const engine::Files::Descriptor& reader : plantings[index].readers) {

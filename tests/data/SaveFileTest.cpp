@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Game {
@@ -334,6 +335,105 @@ TEST_F(SaveFileTest, ALinkAsTheSavesFolderToNoSaveIsRestoredFromTheBackups) {
         EXPECT_EQ(Player().PlayerHeadMsg(), "7");
         Quit();
         EXPECT_EQ(Entries(elsewhere.Path()), ledTo) << "where the link led was changed";
+    }
+}
+
+// Whatever stands in the place of the save or of its folder that is not the game's own is damage, whatever
+// stands at the name it is kept as: both starts have the progress of the backups, the first write leaves a
+// folder of the game's own with a plain save in it, and where a link led is as it was.
+TEST_F(SaveFileTest, WhateverStandsInThePlaceOfTheSaveIsRestoredFromTheBackups) {
+    namespace fs = std::filesystem;
+    Quit();
+    const fs::path folder = dataFolder.Path() / "brivso";
+    const fs::path save = folder / "plca.txt";
+    const TemporaryFolder elsewhere;
+    const fs::path absent = elsewhere.Path() / "absent";
+    const fs::path empty = elsewhere.Path() / "empty";
+    const fs::path loop = elsewhere.Path() / "loop";
+    const fs::path plain = elsewhere.Path() / "plain";
+    fs::create_directory(empty);
+    fs::create_symlink(loop, loop);
+    std::ofstream(plain) << "not a save";
+    using Plant = std::function<void(const fs::path&)>;
+    const auto link = [](const fs::path& target) -> Plant {
+        return [target](const fs::path& at) { fs::create_symlink(target, at); };
+    };
+    struct Thing {
+        const char* what;
+        Plant plant;
+    };
+    std::vector<Thing> linksToNoSave = {
+        {"a dangling link", link(absent)},
+        {"a loop of links", link(loop)},
+        {"a link to an empty folder", link(empty)},
+        // As no name of the game's own can be.
+        {"a link to a name too long", link(elsewhere.Path() / std::string(300, 'n'))},
+    };
+    std::vector<Thing> inTheFoldersPlace = linksToNoSave;
+    inTheFoldersPlace.insert(
+        inTheFoldersPlace.end(),
+        {{"a link to a plain file", link(plain)},
+         {"a plain file", [](const fs::path& at) { std::ofstream(at) << "{}"; }},
+         {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }}});
+    // What stands at the name that the thing in the way is kept as; `at` is where that thing stands.
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& at, const fs::path& aside)> plant;
+    } asides[] = {
+        {"nothing", [](const fs::path&, const fs::path&) {}},
+        {"a folder",
+         [](const fs::path&, const fs::path& aside) { fs::create_directories(aside / "within"); }},
+        {"a plain file", [](const fs::path&, const fs::path& aside) { std::ofstream(aside) << "older"; }},
+        {"a dangling link",
+         [&](const fs::path&, const fs::path& aside) { fs::create_symlink(absent, aside); }},
+        // As a copy that keeps links as links leaves it.
+        {"a second name of it",
+         [](const fs::path& at, const fs::path& aside) {
+             ASSERT_EQ(::linkat(AT_FDCWD, at.c_str(), AT_FDCWD, aside.c_str(), 0), 0);
+         }},
+    };
+    const std::map<std::string, std::string> ledTo = Entries(elsewhere.Path());
+    const auto kindAt = [](const fs::path& path) {
+        std::error_code unknown;
+        return fs::symlink_status(path, unknown).type();
+    };
+    // Each row starts from the same backups, so that a row that loses them fails alone.
+    const std::string backups = Files::Read(dataFolder.Path() / "preferences.json").value();
+    for (const auto& [place, things] : {std::pair{save, linksToNoSave}, {folder, inTheFoldersPlace}}) {
+        for (const auto& [what, plant] : things) {
+            for (const auto& [asideWhat, plantAside] : asides) {
+                const std::string_view kind = what;
+                // The game never makes a folder there, and what stands in the way holds on: left as it is.
+                if (place == folder && asideWhat == std::string_view("a folder") &&
+                    (kind == "a plain file" || kind == "a pipe")) {
+                    continue;
+                }
+                SCOPED_TRACE(fmt::format("{} as {}, with {} as {}.damaged", what, place.filename().string(),
+                                         asideWhat, place.filename().string()));
+                fs::remove_all(folder);
+                fs::remove_all(folder.string() + ".damaged");
+                dataFolder.Write("preferences.json", backups);
+                if (place == save) {
+                    fs::create_directory(folder);
+                }
+                plant(place);
+                plantAside(place, place.string() + ".damaged");
+
+                Start();
+                ExpectProgress();
+                Player().SetPlayerHeadMsg(
+                    "7"); // the backups do not hold it, so only a save that was written has it
+                Quit();
+                EXPECT_EQ(kindAt(folder), fs::file_type::directory);
+                EXPECT_EQ(kindAt(save), fs::file_type::regular);
+                Start();
+                ExpectProgress();
+                EXPECT_EQ(Player().PlayerHeadMsg(), "7");
+                Quit();
+                EXPECT_EQ(Entries(elsewhere.Path()), ledTo) << "where the link led was changed";
+                EXPECT_EQ(Files::Read(plain), "not a save");
+            }
+        }
     }
 }
 

@@ -43,9 +43,10 @@ std::string TooLarge(std::size_t largest) {
                                             : fmt::format("larger than {} bytes", largest);
 }
 
-/// What stands in the way of a path is the game's to mend; a refusal is the system's.
+/// What stands in the way of a path is the game's to mend; a refusal is the system's. The game's own names
+/// are short, so a name too long is one that a link in the way leads to.
 bool IsRefusal(int cause) {
-    return cause != ENOENT && cause != ENOTDIR && cause != ELOOP;
+    return cause != ENOENT && cause != ENOTDIR && cause != ELOOP && cause != ENAMETOOLONG;
 }
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY;
@@ -109,8 +110,8 @@ Descriptor OpenSubfolder(const Descriptor& parent, const char* name, const fs::p
     }
     // The link is moved aside in one step, so that a run cut short before the folder is made, or before
     // anything is written in it, still finds the sign that the start takes for a save kept aside. Where a
-    // folder is aside already, that folder is the sign, and the link is removed instead. Whatever still
-    // stands at the name then goes: a rename between two names of one link changes nothing.
+    // folder is aside already, that folder is the sign, and the link is removed instead. Whatever but a
+    // folder still stands at the name then goes: a rename between two names of one link changes nothing.
     const std::string aside = std::string(name) + ".damaged";
     const bool isKept = ::renameat(parent.Number(), name, parent.Number(), aside.c_str()) == 0;
     if ((isKept || errno == EISDIR) && (::unlinkat(parent.Number(), name, 0) == 0 || errno == ENOENT) &&
@@ -247,6 +248,15 @@ Descriptor OpenToAppendIn(const Descriptor& folder, const char* name) {
     return {};
 }
 
+/// What is at `name` in the folder, the link itself where there is one; nothing if nothing is there.
+std::optional<struct stat> LookIn(const Descriptor& folder, const char* name) {
+    struct stat status{};
+    if (::fstatat(folder.Number(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return std::nullopt;
+    }
+    return status;
+}
+
 /// Keeps the entry `name` of the folder as `aside`, in place of what was there. False, with `errno` set, if
 /// it cannot be kept.
 bool KeepAs(const Descriptor& folder, const char* name, const char* aside, Aside how) {
@@ -258,7 +268,29 @@ bool KeepAs(const Descriptor& folder, const char* name, const char* aside, Aside
          (errno == EEXIST && ::unlinkat(at, aside, 0) == 0 && ::linkat(at, name, at, aside, 0) == 0))) {
         return true;
     }
-    return ::renameat(at, name, at, aside) == 0;
+    if (::renameat(at, name, at, aside) != 0) {
+        return false;
+    }
+    // A rename between two names of one file changes nothing: the name that still stands goes, since the
+    // file stays under the other.
+    const std::optional<struct stat> left = LookIn(folder, name);
+    const std::optional<struct stat> kept = LookIn(folder, aside);
+    const bool isSecondName = left && kept && left->st_dev == kept->st_dev && left->st_ino == kept->st_ino;
+    return !isSecondName || ::unlinkat(at, name, 0) == 0 || errno == ENOENT;
+}
+
+/// Removes a link at `name` that cannot be kept as `aside`, since something else stands there: a link holds
+/// nothing, and what stands at `aside` still tells the next start that something was set aside. False, with
+/// `errno` as it was, if there is no such link or it cannot be removed.
+bool RemoveLinkInTheWay(const Descriptor& folder, const char* name, const char* aside) {
+    const int cause = errno;
+    const std::optional<struct stat> found = LookIn(folder, name);
+    if (found && S_ISLNK(found->st_mode) && LookIn(folder, aside) &&
+        ::unlinkat(folder.Number(), name, 0) == 0) {
+        return true;
+    }
+    errno = cause;
+    return false;
 }
 
 /// Opens the file to add to its end, as `OpenToAppendIn` does.
@@ -430,6 +462,12 @@ bool SetAside(const fs::path& path, std::string_view why, Aside how) {
         // gone since: nothing of the game's is written over it.
         Log::Warning("{} was damaged{}, but it is not in the game's own folder: it is left as it was",
                      path.string(), because);
+    } else if (folder.IsOpen() && RemoveLinkInTheWay(folder, name.c_str(), aside.c_str())) {
+        folder.Sync();
+        Log::Warning(
+            "{} was damaged{}: it is a link, which holds nothing, and it cannot be kept as {} ({}), so "
+            "it is removed, and where it led is left as it was",
+            path.string(), because, asidePath.string(), Because(cause));
     } else {
         // The next write takes its place, so it is lost.
         Log::Error("{} was damaged{} but cannot be kept as {}: {}", path.string(), because,

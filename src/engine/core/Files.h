@@ -56,7 +56,9 @@ enum class Aside {
 /// Keeps a damaged file as the same name with ".damaged" added, in place of any older copy: through the data
 /// folder's own folders as a write goes, never through a link below it. Logs what became of it, with `why`
 /// where that is known: as an error if it could not be kept, and as a warning if it is not in the data
-/// folder's own folder (where a link in the way led, say) and so is left as it is. True if it was kept.
+/// folder's own folder (where a link in the way led, say) and so is left as it is. A link that cannot be
+/// kept, since something else stands at the new name, holds nothing and is removed, with a warning; a name
+/// that still stands after a move, as a second name of what was kept, goes too. True if it was kept.
 bool SetAside(const std::filesystem::path& path, std::string_view why = {}, Aside how = Aside::Beside);
 
 /// Whether anything lies beside the path under the name that `SetAside` gives: the same with ".damaged"

@@ -42,7 +42,7 @@ std::string SaveFile() {
 /// the next start restores the record from its backups rather than beginning afresh. If they cannot be made,
 /// the save reports it.
 void CreateEmptySaveFile() {
-    // There is no save, but a link that leads nowhere may stand in its place: it goes, and is not followed.
+    // Should a link be put in its place meanwhile, it goes, and is not followed.
     if (!Files::CreateEmpty(SaveFile())) {
         Log::Error("cannot create {}: it cannot be opened", SaveFile());
     }
@@ -96,7 +96,7 @@ void GameMgr::StartGame() {
     try {
         if (!DataMaster::IsMissing(SaveFile())) {
             ReadSave(SaveFile());
-        } else if (IsSaveSetAside()) {
+        } else if (IsRestoreDue()) {
             RestoreSave();
         } else {
             CreateSave();
@@ -118,19 +118,20 @@ void GameMgr::ReadSave(const std::string& file) {
 
 /// A damaged save, or the folder in its place, is kept aside before the restored record replaces it, and so
 /// is a link in the place of the folder before a folder is made there; a run that ended between the two
-/// leaves no save but the copy. A link still in the folder's place, that leads to no save, is the same
-/// damage before the first write has kept it aside.
-bool GameMgr::IsSaveSetAside() {
+/// leaves no save but the copy. A link still in the place of the save or of its folder, that leads to no
+/// save, is the same damage before the first write has put the game's own in its place.
+bool GameMgr::IsRestoreDue() {
     const std::filesystem::path save = SaveFile();
     const std::filesystem::path folder = save.parent_path();
     return Files::IsSetAside(folder) || Files::IsSetAside(save) ||
-           std::filesystem::is_symlink(Files::Look(folder, false).status);
+           std::filesystem::is_symlink(Files::Look(folder, false).status) ||
+           std::filesystem::is_symlink(Files::Look(save, false).status);
 }
 
 /// As for an empty save: the backups hold the progress, and a new player's first save would write over them.
 void GameMgr::RestoreSave() {
-    Log::Warning("{} is missing, but a damaged one was kept aside or a link stands in the place of its "
-                 "folder: the record is restored from its backups",
+    Log::Warning("{} is missing, but a damaged one was kept aside or a link stands in the place of it or of "
+                 "its folder: the record is restored from its backups",
                  SaveFile());
     GetNetState();
     IsFirstEnterGame = false;

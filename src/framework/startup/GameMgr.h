@@ -59,7 +59,8 @@ public:
 
 private:
     void ReadSave(const std::string& file);
-    static bool IsSaveSetAside();
+    /// Whether a start that finds no save restores the record from its backups, rather than begin afresh.
+    static bool IsRestoreDue();
     void RestoreSave();
     void CreateSave();
     void ReportNetState(bool reachable);

@@ -284,6 +284,12 @@ TEST_P(KilledWhileSavingAtEachStepTest, ARestoreLeavesTheProgressOfTheBackups) {
          rowsOnTheSavesFiles},
         // As where the link led to a drive that is not there.
         {"a link as the save's folder, to no save", linkTheSavesFolder(Behind::Nothing), rowsOnTheSavesFiles},
+        {"a dangling link as the save",
+         [&elsewhere](const fs::path& folder) {
+             fs::remove(folder / "brivso/plca.txt");
+             fs::create_symlink(elsewhere.Path() / "absent", folder / "brivso/plca.txt");
+         },
+         rows},
     };
     const TemporaryFolder traces;
     const fs::path traced = traces.Path() / "trace";
@@ -360,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(, KilledWhileSavingAtEachStepTest,
                          testing::Values("a damaged save", "a plain file as the save's folder",
                                          "a link as the save's folder, to a damaged save",
                                          "a link as the save's folder, to a whole save",
-                                         "a link as the save's folder, to no save"),
+                                         "a link as the save's folder, to no save",
+                                         "a dangling link as the save"),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name;
                              bool isNewWord = true;
