@@ -280,17 +280,12 @@ bool KeepAs(const Descriptor& folder, const char* name, const char* aside, Aside
 }
 
 /// Removes a link at `name` that cannot be kept as `aside`, since something else stands there: a link holds
-/// nothing, and what stands at `aside` still tells the next start that something was set aside. False, with
-/// `errno` as it was, if there is no such link or it cannot be removed.
+/// nothing, and what stands at `aside` still tells the next start that something was set aside. False if
+/// there is no such link or it cannot be removed.
 bool RemoveLinkInTheWay(const Descriptor& folder, const char* name, const char* aside) {
-    const int cause = errno;
     const std::optional<struct stat> found = LookIn(folder, name);
-    if (found && S_ISLNK(found->st_mode) && LookIn(folder, aside) &&
-        ::unlinkat(folder.Number(), name, 0) == 0) {
-        return true;
-    }
-    errno = cause;
-    return false;
+    return found && S_ISLNK(found->st_mode) && LookIn(folder, aside) &&
+           ::unlinkat(folder.Number(), name, 0) == 0;
 }
 
 /// Opens the file to add to its end, as `OpenToAppendIn` does.
